@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvia {
+
+struct BrowseOptions {
+    bool showFiles = false;        // list files beside the folders
+    bool newFolderButton = false;  // let the user create folders
+    bool newDialogStyle = false;   // accepted for callers' sake: there is one dialog style only
+};
+
+// Lets the user pick an existing folder, starting at `folder` (or at `root` when
+// `folder` does not exist). True and the choice in `folder` on OK; false on Cancel.
+bool BrowseForFolder(const QString& title, const QString& root, QString& folder, QWidget* owner = nullptr,
+                     const BrowseOptions& options = {});
+
+}  // namespace orvia

@@ -1,0 +1,310 @@
+#include "common/PathRoutines.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QtEndian>
+#include <optional>
+
+namespace orvia {
+
+namespace {
+
+constexpr QChar kNativeSeparator = u'/';
+
+bool isSeparator(QChar character) {
+    return character == u'/' || character == u'\\';
+}
+
+bool startsWithSeparator(const QString& text) {
+    return !text.isEmpty() && isSeparator(text.front());
+}
+
+bool endsWithSeparator(const QString& text) {
+    return !text.isEmpty() && isSeparator(text.back());
+}
+
+qsizetype fileNameStart(const QString& path) {
+    qsizetype start = path.size();
+    while (start > 0 && !isSeparator(path[start - 1])) {
+        --start;
+    }
+    return start;
+}
+
+QString extensionWithDot(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= fileNameStart(path) ? path.mid(dot) : QString();
+}
+
+// --- Numbered file series ---
+
+// Numbers are written "name (2)" and "name [2]" for the bracket separators.
+QString closingBracketOf(const QString& separator) {
+    if (separator == u"(") {
+        return QStringLiteral(")");
+    }
+    if (separator == u"[") {
+        return QStringLiteral("]");
+    }
+    return {};
+}
+
+QString numberedName(const QString& base, const QString& separator, qint64 number, int digits) {
+    const QString numberText = QString::number(number).rightJustified(digits, u'0');
+    const QString closing = closingBracketOf(separator);
+    if (closing.isEmpty()) {
+        return base + separator + numberText;
+    }
+    return base + u' ' + separator + numberText + closing;
+}
+
+struct SeriesStart {
+    QString base;
+    qint64 firstNumber = 1;
+};
+
+// An existing "photo (3)" continues its series at 4 with the base "photo".
+SeriesStart continueSeries(const QString& base, const QString& separator) {
+    const qsizetype at = base.lastIndexOf(separator);
+    if (at < 0) {
+        return {base};
+    }
+    const QString closing = closingBracketOf(separator);
+    QString numberText = base.mid(at + separator.size());
+    if (!closing.isEmpty()) {
+        numberText.remove(closing);
+    }
+    bool isNumber = false;
+    const qint64 number = numberText.toLongLong(&isNumber);
+    if (!isNumber || number <= 0) {
+        return {base};
+    }
+    QString cutBase = base.left(at);
+    if (!closing.isEmpty()) {
+        while (cutBase.endsWith(u' ')) {
+            cutBase.chop(1);
+        }
+    }
+    return {cutBase, number + 1};
+}
+
+// A dangling symbolic link still occupies its name.
+bool isNameTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// --- Windows shell links (MS-SHLLINK) ---
+
+constexpr quint32 kShellLinkHeaderSize = 0x4C;
+constexpr qsizetype kLinkFlagsOffset = 20;
+constexpr quint32 kHasLinkTargetIdList = 0x1;
+constexpr quint32 kHasLinkInfo = 0x2;
+constexpr quint32 kForceNoLinkInfo = 0x100;
+
+// Field offsets inside the LinkInfo structure.
+constexpr qsizetype kLinkInfoHeaderSizeOffset = 4;
+constexpr qsizetype kLinkInfoFlagsOffset = 8;
+constexpr qsizetype kLocalBasePathOffset = 16;
+constexpr qsizetype kCommonPathSuffixOffset = 24;
+constexpr qsizetype kLocalBasePathUnicodeOffset = 28;
+constexpr qsizetype kCommonPathSuffixUnicodeOffset = 32;
+// Headers this large carry the offsets of the Unicode strings.
+constexpr quint32 kUnicodeLinkInfoHeaderSize = 0x24;
+constexpr quint32 kVolumeIdAndLocalBasePath = 0x1;
+
+// Windows paths are at most MAX_PATH characters.
+constexpr qsizetype kMaxWindowsPath = 260;
+// Far more than any real link; a big file that merely ends in ".lnk" is not read whole.
+constexpr qint64 kMaxShellLinkBytes = 1 << 20;
+
+template <typename T>
+std::optional<T> readLittleEndian(const QByteArray& bytes, qsizetype offset) {
+    if (offset < 0 || offset > bytes.size() - qsizetype(sizeof(T))) {
+        return std::nullopt;
+    }
+    return qFromLittleEndian<T>(bytes.constData() + offset);
+}
+
+// Links made on a Western Windows store their ANSI strings in code page 1252.
+QString decodeAnsi(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid()) {
+        return QString::fromLatin1(bytes);  // Qt built without ICU knows no Windows code pages.
+    }
+    return decoder.decode(bytes);
+}
+
+QString ansiStringAt(const QByteArray& linkInfo, qsizetype offset) {
+    QByteArray text = linkInfo.mid(offset);
+    const qsizetype end = text.indexOf('\0');
+    if (end >= 0) {
+        text.truncate(end);
+    }
+    return decodeAnsi(text);
+}
+
+QString unicodeStringAt(const QByteArray& linkInfo, qsizetype offset) {
+    QString text;
+    for (qsizetype at = offset;; at += 2) {
+        const auto unit = readLittleEndian<quint16>(linkInfo, at);
+        if (!unit || *unit == 0) {
+            return text;
+        }
+        text.append(QChar(*unit));
+    }
+}
+
+// One of the path strings of LinkInfo: its Unicode form when the header has one, else the
+// ANSI form. An offset of 0 means the string is absent.
+QString linkInfoString(const QByteArray& linkInfo, qsizetype ansiField, qsizetype unicodeField) {
+    const quint32 headerSize = readLittleEndian<quint32>(linkInfo, kLinkInfoHeaderSizeOffset).value_or(0);
+    if (headerSize >= kUnicodeLinkInfoHeaderSize) {
+        const quint32 unicodeOffset = readLittleEndian<quint32>(linkInfo, unicodeField).value_or(0);
+        if (unicodeOffset != 0) {
+            return unicodeStringAt(linkInfo, unicodeOffset);
+        }
+    }
+    const quint32 ansiOffset = readLittleEndian<quint32>(linkInfo, ansiField).value_or(0);
+    return ansiOffset != 0 ? ansiStringAt(linkInfo, ansiOffset) : QString();
+}
+
+QString localTargetOf(const QByteArray& linkInfo) {
+    const quint32 flags = readLittleEndian<quint32>(linkInfo, kLinkInfoFlagsOffset).value_or(0);
+    if ((flags & kVolumeIdAndLocalBasePath) == 0) {
+        return {};
+    }
+    return linkInfoString(linkInfo, kLocalBasePathOffset, kLocalBasePathUnicodeOffset) +
+           linkInfoString(linkInfo, kCommonPathSuffixOffset, kCommonPathSuffixUnicodeOffset);
+}
+
+// The LinkInfo structure of a link file, empty when there is none or it is cut short.
+QByteArray linkInfoOf(const QByteArray& link) {
+    if (readLittleEndian<quint32>(link, 0) != kShellLinkHeaderSize) {
+        return {};
+    }
+    const quint32 flags = readLittleEndian<quint32>(link, kLinkFlagsOffset).value_or(0);
+    if ((flags & kHasLinkInfo) == 0 || (flags & kForceNoLinkInfo) != 0) {
+        return {};
+    }
+    qsizetype linkInfoStart = kShellLinkHeaderSize;
+    if ((flags & kHasLinkTargetIdList) != 0) {
+        const auto idListSize = readLittleEndian<quint16>(link, linkInfoStart);
+        if (!idListSize) {
+            return {};
+        }
+        linkInfoStart += qsizetype(sizeof(quint16)) + *idListSize;
+    }
+    const auto linkInfoSize = readLittleEndian<quint32>(link, linkInfoStart);
+    if (!linkInfoSize || *linkInfoSize > quint32(link.size() - linkInfoStart)) {
+        return {};
+    }
+    return link.mid(linkInfoStart, *linkInfoSize);
+}
+
+QString shellLinkTarget(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return localTargetOf(linkInfoOf(file.read(kMaxShellLinkBytes))).left(kMaxWindowsPath);
+}
+
+}  // namespace
+
+QString IncludeSlash(const QString& path) {
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || endsWithSeparator(trimmed)) {
+        return trimmed;
+    }
+    return trimmed + kNativeSeparator;
+}
+
+QString ExcludeSlash(const QString& path) {
+    QString trimmed = path.trimmed();
+    if (endsWithSeparator(trimmed)) {
+        trimmed.chop(1);
+    }
+    return trimmed;
+}
+
+QString NameWithoutExtension(const QString& path) {
+    return path.mid(fileNameStart(path)).chopped(extensionWithDot(path).size());
+}
+
+QString ExtensionWithoutDot(const QString& path) {
+    return extensionWithDot(path).mid(1);
+}
+
+bool SameExtension(const QString& fileName, const QString& extension) {
+    const QString wanted = extension.startsWith(u'*') ? extension.mid(1) : extension;
+    return extensionWithDot(fileName).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+bool ExtensionInList(const QString& fileName, const QString& patterns) {
+    const QString list = QString(patterns).replace(u',', u';').toUpper();
+    if (list == u"*.*" || list == u"*.*;") {
+        return true;
+    }
+    QString extension = extensionWithDot(fileName).toUpper();
+    if (extension.isEmpty() || extension == u".") {
+        extension = QStringLiteral(".NOTHING");
+    }
+    // The ";" after both sides keeps ".PN" from matching "*.PNG".
+    return (list + u';').contains(extension + u';');
+}
+
+QString ShortPathName(const QString& path) {
+    return path;
+}
+
+QString ExpandWildcardPath(const QString& path, const QString& wildcard) {
+    if (!path.startsWith(u'%') || wildcard.isEmpty()) {
+        return path;
+    }
+    QString rest = path.mid(1);
+    if (wildcard.size() > 1 && rest.startsWith(u':')) {
+        rest.remove(0, 1);
+    }
+    if (endsWithSeparator(wildcard) && startsWithSeparator(rest)) {
+        rest.remove(0, 1);
+    }
+    const QChar first = wildcard.front();
+    const bool isDriveLetter = wildcard.size() == 1 && first != u'.' && !isSeparator(first);
+    if (!isDriveLetter) {
+        return wildcard + rest;
+    }
+    if (!rest.startsWith(u':')) {
+        rest.prepend(u':');
+    }
+    return wildcard + rest;
+}
+
+QString UniqueFileName(const QString& fileName, const QString& separator, int digits) {
+    constexpr qint64 kLastNumber = 20'000'000;
+    const QString extension = extensionWithDot(fileName);
+    SeriesStart series{fileName.chopped(extension.size())};
+    if (!separator.isEmpty() && digits == 0 && isNameTaken(fileName)) {
+        series = continueSeries(series.base, separator);
+    }
+    for (qint64 number = series.firstNumber; number <= kLastNumber; ++number) {
+        const QString candidate = digits == 0 && number == 1
+                                      ? fileName
+                                      : numberedName(series.base, separator, number, digits) + extension;
+        if (!isNameTaken(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+QString ResolveShortcut(const QString& fileName) {
+    if (!fileName.endsWith(u".lnk", Qt::CaseInsensitive)) {
+        return fileName;
+    }
+    const QString target = shellLinkTarget(fileName);
+    return target.isEmpty() ? fileName : target;
+}
+
+}  // namespace orvia

@@ -1,0 +1,52 @@
+#include "platform/InstanceLock.h"
+
+#include "platform/UserFolders.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace orvia {
+
+namespace {
+Q_LOGGING_CATEGORY(lcInstance, "orvia.platform.instance")
+}  // namespace
+
+QString InstanceLock::lockFilePath(const QString& name) {
+    const QString folder = UserFolders::PrivateTemp();
+    return folder.isEmpty() ? QString() : folder + name + QStringLiteral(".lock");
+}
+
+InstanceLock::InstanceLock(const QString& name) {
+    const QString path = lockFilePath(name);
+    if (path.isEmpty()) {
+        qCWarning(lcInstance) << "no private folder for the lock" << name << "- running without it";
+        return;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        qCWarning(lcInstance) << "cannot open" << path << strerror(errno) << "- running without the lock";
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        return;
+    }
+    alreadyExists_ = errno == EWOULDBLOCK;
+    if (!alreadyExists_) {
+        qCWarning(lcInstance) << "cannot lock" << path << strerror(errno);
+    }
+    ::close(fd);
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+}  // namespace orvia

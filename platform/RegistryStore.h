@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+struct sqlite3;
+
+namespace orvia {
+
+enum class RegistryRoot { CurrentUser, ClassesRoot, LocalMachine };
+
+struct RegistryValue {
+    enum class Kind { String = 1, Integer = 4 };  // REG_SZ and REG_DWORD
+    Kind kind = Kind::String;
+    QString name;          // as spelt when the value was created
+    QString text;          // the string, or the integer in decimal
+    quint32 integer = 0;   // meaningful for Kind::Integer
+};
+
+// The per-user settings store: keys under three roots, each holding named string
+// and integer values. Key and value names compare without regard to case and keep
+// the case they were created with. A key path may start with or without "\".
+//
+// The store is one SQLite database shared by every program of the user: each write
+// is its own transaction (or part of a Batch), so programs writing at the same time
+// never lose each other's values, and a crash leaves either the old or the new value.
+// Failures are logged and reported by the result; reads of a broken store come back
+// empty.
+class RegistryStore {
+public:
+    // Opens the store at `databasePath`, creating it and its folder when missing.
+    // A file that is not a valid store is moved aside (".corrupt" suffix) and a new
+    // store is made, so that the programs keep working.
+    explicit RegistryStore(const QString& databasePath);
+    ~RegistryStore();
+    RegistryStore(const RegistryStore&) = delete;
+    RegistryStore& operator=(const RegistryStore&) = delete;
+
+    // "$XDG_CONFIG_HOME/orvia/registry.db".
+    static QString defaultPath();
+    // The user's store at defaultPath(), opened on first use and kept for the process.
+    static RegistryStore& current();
+
+    bool isOpen() const { return db_ != nullptr; }
+    const QString& path() const { return path_; }
+
+    bool keyExists(RegistryRoot root, const QString& key) const;
+    // The key's path as spelt when it was created; empty when it does not exist.
+    QString keySpelling(RegistryRoot root, const QString& key) const;
+    // Creates the key and its missing parents; true when it exists afterwards.
+    bool createKey(RegistryRoot root, const QString& key);
+    // Deletes the key with all its sub-keys and values; true when it is gone.
+    bool deleteKey(RegistryRoot root, const QString& key);
+    QStringList subKeyNames(RegistryRoot root, const QString& key) const;
+    QStringList valueNames(RegistryRoot root, const QString& key) const;
+
+    std::optional<RegistryValue> readValue(RegistryRoot root, const QString& key, const QString& name) const;
+    // Writing creates the key when it is missing.
+    bool writeString(RegistryRoot root, const QString& key, const QString& name, const QString& value);
+    bool writeInteger(RegistryRoot root, const QString& key, const QString& name, quint32 value);
+    // True when the value is gone afterwards (also when it never existed).
+    bool deleteValue(RegistryRoot root, const QString& key, const QString& name);
+
+    // Makes every write while it lives one transaction: a whole settings save is
+    // one commit, and other programs see all of it or nothing. Batches nest.
+    class Batch {
+    public:
+        explicit Batch(RegistryStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        RegistryStore& store_;
+    };
+
+private:
+    class Statement;
+    friend class Batch;
+
+    bool openDatabase();
+    bool initialiseSchema();
+    bool execute(const char* sql) const;
+    bool beginWrite();
+    bool endWrite(bool success);
+    std::optional<qint64> keyId(RegistryRoot root, const QString& foldedKey) const;
+    std::optional<qint64> ensureKey(RegistryRoot root, const QString& key);
+    bool writeValue(RegistryRoot root, const QString& key, const QString& name, RegistryValue::Kind kind,
+                    const QString& text, quint32 integer);
+    void logError(const char* what) const;
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    mutable std::recursive_mutex mutex_;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
+};
+
+// "HKEY_CURRENT_USER", "HKEY_CLASSES_ROOT", "HKEY_LOCAL_MACHINE".
+QString RegistryRootName(RegistryRoot root);
+// Splits "HKEY_CURRENT_USER\Software\x" (or "HKCU\Software\x") into root and key.
+std::optional<std::pair<RegistryRoot, QString>> ParseRootedKey(const QString& rootedKey);
+// The canonical form of a key path: separators "\" single, none leading or trailing.
+QString NormalizedKeyPath(const QString& key);
+
+}  // namespace orvia

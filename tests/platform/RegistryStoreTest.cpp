@@ -1,0 +1,180 @@
+#include "platform/RegistryStore.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+constexpr auto HKCU = RegistryRoot::CurrentUser;
+constexpr auto HKCR = RegistryRoot::ClassesRoot;
+
+class RegistryStoreTest : public ::testing::Test {
+protected:
+    QString path = test::freshFolder("registry") + "/registry.db";
+    RegistryStore store{path};
+};
+
+TEST_F(RegistryStoreTest, StringAndIntegerValuesRoundTrip) {
+    ASSERT_TRUE(store.isOpen());
+    ASSERT_TRUE(store.writeString(HKCU, "SOFTWARE\\Dovrel\\Orvia", "LastDir", "/home/ann/Fotos \"2024\""));
+    ASSERT_TRUE(store.writeInteger(HKCU, "SOFTWARE\\Dovrel\\Orvia", "Count", 0xFFFFFFFFu));
+
+    const auto text = store.readValue(HKCU, "SOFTWARE\\Dovrel\\Orvia", "LastDir");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->kind, RegistryValue::Kind::String);
+    EXPECT_EQ(text->text, "/home/ann/Fotos \"2024\"");
+    const auto number = store.readValue(HKCU, "SOFTWARE\\Dovrel\\Orvia", "Count");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->kind, RegistryValue::Kind::Integer);
+    EXPECT_EQ(number->integer, 0xFFFFFFFFu);
+    EXPECT_EQ(number->text, "4294967295");
+}
+
+TEST_F(RegistryStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirSpelling) {
+    ASSERT_TRUE(store.writeString(HKCU, "\\Software\\Dovrel\\Orvia\\", "SlideshowDelay", "2"));
+    ASSERT_TRUE(store.writeString(HKCU, "SOFTWARE\\DOVREL\\ORVIA", "SLIDESHOWDELAY", "7"));
+
+    EXPECT_EQ(store.readValue(HKCU, "software\\dovrel\\orvia", "slideshowdelay")->text, "7");
+    EXPECT_EQ(store.valueNames(HKCU, "SOFTWARE\\Dovrel\\Orvia"), QStringList{"SlideshowDelay"});
+    EXPECT_EQ(store.subKeyNames(HKCU, "SOFTWARE"), QStringList{"Dovrel"});
+    ASSERT_TRUE(store.writeString(HKCU, "Software\\Dovrel\\Orvia", "ÄRGER", "x"));
+    EXPECT_EQ(store.readValue(HKCU, "Software\\Dovrel\\Orvia", "ärger")->text, "x");
+}
+
+TEST_F(RegistryStoreTest, RootsAreSeparate) {
+    ASSERT_TRUE(store.writeString(HKCR, "OrviaBookmark", "", "Orvia Bookmark"));
+    EXPECT_FALSE(store.keyExists(HKCU, "OrviaBookmark"));
+    EXPECT_EQ(store.readValue(HKCR, "OrviaBookmark", "")->text, "Orvia Bookmark");
+}
+
+TEST_F(RegistryStoreTest, KeysAreCreatedWithTheirParentsAndEnumerated) {
+    ASSERT_TRUE(store.createKey(HKCU, "A\\B\\C"));
+    ASSERT_TRUE(store.createKey(HKCU, "A\\B2"));
+    ASSERT_TRUE(store.createKey(HKCU, "A\\B\\C\\D"));
+    EXPECT_TRUE(store.keyExists(HKCU, "a\\b"));
+    EXPECT_EQ(store.subKeyNames(HKCU, "A"), (QStringList{"B", "B2"}));
+    EXPECT_EQ(store.subKeyNames(HKCU, ""), QStringList{"A"});
+    EXPECT_EQ(store.subKeyNames(HKCU, "A\\B\\C\\D"), QStringList{});
+}
+
+TEST_F(RegistryStoreTest, ReadingNeverCreates) {
+    EXPECT_FALSE(store.readValue(HKCU, "Missing\\Key", "x"));
+    EXPECT_TRUE(store.valueNames(HKCU, "Missing\\Key").isEmpty());
+    EXPECT_FALSE(store.keyExists(HKCU, "Missing"));
+}
+
+TEST_F(RegistryStoreTest, DeletingAKeyTakesItsSubKeysAndValuesButNotItsNeighbours) {
+    store.writeString(HKCU, "Orvia\\Grid", "Col1", "x");
+    store.writeString(HKCU, "Orvia\\Grid\\Deep", "Col2", "y");
+    store.writeString(HKCU, "Orvia\\GridOther", "Col3", "z");
+    store.writeString(HKCU, "Orvia", "Mode", "3");
+
+    ASSERT_TRUE(store.deleteKey(HKCU, "ORVIA\\GRID"));
+    EXPECT_FALSE(store.keyExists(HKCU, "Orvia\\Grid"));
+    EXPECT_FALSE(store.keyExists(HKCU, "Orvia\\Grid\\Deep"));
+    EXPECT_EQ(store.readValue(HKCU, "Orvia\\GridOther", "Col3")->text, "z");
+    EXPECT_EQ(store.readValue(HKCU, "Orvia", "Mode")->text, "3");
+
+    ASSERT_TRUE(store.deleteValue(HKCU, "Orvia", "MODE"));
+    EXPECT_FALSE(store.readValue(HKCU, "Orvia", "Mode"));
+    EXPECT_TRUE(store.keyExists(HKCU, "Orvia"));
+}
+
+TEST_F(RegistryStoreTest, ABatchIsOneTransaction) {
+    {
+        RegistryStore::Batch batch(store);
+        store.writeString(HKCU, "K", "a", "1");
+        RegistryStore other(path);
+        EXPECT_FALSE(other.readValue(HKCU, "K", "a")) << "another reader sees a half-done batch";
+        store.writeString(HKCU, "K", "b", "2");
+    }
+    RegistryStore other(path);
+    EXPECT_EQ(other.valueNames(HKCU, "K"), (QStringList{"a", "b"}));
+}
+
+TEST(RegistryStoreRecovery, ADamagedFileIsSetAsideAndANewStoreWorks) {
+    const QString folder = test::freshFolder("damaged");
+    const QString path = folder + "/registry.db";
+    test::writeFile(path, QByteArray("this is not a database").repeated(200));
+
+    RegistryStore store(path);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_TRUE(store.writeString(HKCU, "K", "v", "1"));
+    const QStringList aside = QDir(folder).entryList({"registry.db.corrupt-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(test::readFile(folder + "/" + aside[0]).startsWith("this is not a database"));
+}
+
+// Starts the test helper with `args` and waits for its first line.
+std::unique_ptr<QProcess> startHelper(const QStringList& args) {
+    auto process = std::make_unique<QProcess>();
+    process->start(PLATFORM_TEST_HELPER, args);
+    EXPECT_TRUE(process->waitForStarted());
+    return process;
+}
+
+QString readLine(QProcess& process) {
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(30000)) {
+            ADD_FAILURE() << "helper said nothing: " << process.readAllStandardError().toStdString();
+            return {};
+        }
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+TEST(RegistryStoreConcurrency, TwoProcessesWritingTheSameKeyLoseNothing) {
+    const QString path = test::freshFolder("shared") + "/registry.db";
+    constexpr int kCount = 300;
+    auto first = startHelper({"registry-write", path, "SOFTWARE\\Dovrel\\Orvia", "First", QString::number(kCount)});
+    auto second = startHelper({"registry-write", path, "SOFTWARE\\Dovrel\\Orvia", "Second", QString::number(kCount)});
+    for (QProcess* process : {first.get(), second.get()}) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+
+    RegistryStore store(path);
+    const QStringList names = store.valueNames(HKCU, "SOFTWARE\\Dovrel\\Orvia");
+    EXPECT_EQ(names.size(), 2 * kCount);
+    for (const QString prefix : {"First", "Second"}) {
+        for (int i = 0; i < kCount; ++i) {
+            const auto value = store.readValue(HKCU, "SOFTWARE\\Dovrel\\Orvia", prefix + QString::number(i));
+            ASSERT_TRUE(value) << prefix.toStdString() << i;
+            EXPECT_EQ(value->text, QString::number(i));
+        }
+    }
+}
+
+TEST(RegistryStoreCrash, AWriterKilledMidWriteLeavesAWholeGeneration) {
+    const QString path = test::freshFolder("crash") + "/registry.db";
+    // Kill the writer after a varying number of commits, so that the kill lands at
+    // different points of the next batch.
+    for (int commits : {0, 1, 3, 7, 12}) {
+        auto writer = startHelper({"registry-churn", path, "SOFTWARE\\Dovrel\\Orvia"});
+        ASSERT_EQ(readLine(*writer), "ready");
+        for (int i = 0; i < commits; ++i) {
+            readLine(*writer);
+        }
+        writer->kill();
+        ASSERT_TRUE(writer->waitForFinished(30000));
+
+        RegistryStore store(path);
+        ASSERT_TRUE(store.isOpen());
+        QSet<QString> generations;
+        const QStringList names = store.valueNames(HKCU, "SOFTWARE\\Dovrel\\Orvia");
+        EXPECT_EQ(names.size(), 200);
+        for (const QString& name : names) {
+            generations.insert(store.readValue(HKCU, "SOFTWARE\\Dovrel\\Orvia", name)->text);
+        }
+        EXPECT_EQ(generations.size(), 1) << "a batch was cut in the middle after " << commits << " commits";
+    }
+}
+
+}  // namespace
+}  // namespace orvia
