@@ -103,7 +103,7 @@ void printFile(const QString& target) {
 
 }  // namespace
 
-// No window is shown here: the owner is part of the call for the desktop's sake only.
+// Nothing here shows a window; the owner is taken so that every shell call reads alike.
 void ShellOpen(QWidget*, const QString& file, const QString& parameters, int verbIndex) {
     // With no file the parameters name the target, as with the Windows shell.
     const QString target = file.isEmpty() ? parameters : file;

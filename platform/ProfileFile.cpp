@@ -260,11 +260,8 @@ using Edit = std::function<QStringList(const Document&)>;
 bool change(const QString& path, const Edit& edit) {
     ProfileCache& cache = profileCache();
     const QString absolutePath = cachePath(path);
-    std::shared_ptr<const Document> document;
-    {
-        const QMutexLocker lock(&cache.mutex);
-        document = loadLocked(cache.files, absolutePath);
-    }
+    const QMutexLocker lock(&cache.mutex);
+    const auto document = loadLocked(cache.files, absolutePath);
     if (!document) {
         return false;
     }
@@ -277,7 +274,6 @@ bool change(const QString& path, const Edit& edit) {
     if (!stamp) {
         return false;
     }
-    const QMutexLocker lock(&cache.mutex);
     cache.files.insert(absolutePath, {*stamp, std::move(changed)});
     return true;
 }

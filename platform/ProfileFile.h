@@ -52,9 +52,11 @@ public:
     // Sets `key` in `section` to `value`. The file and the section are created when
     // missing (a new section goes at the end, a new key after the last non-blank line
     // of its section); an existing key keeps its line, its spelling and its place.
-    // Returns false, leaving the file as it was, when the names or the value cannot be
-    // stored as given (an empty name, a key with '=' or starting with ';' or '[', a
-    // line break anywhere) or when the file cannot be written.
+    // Returns false, leaving the file as it was, when the names or the value would not
+    // read back as written (an empty name, a key containing '=' or starting with ';',
+    // an entry line that would read as a section header, a line break anywhere), when
+    // the file exists but cannot be read, or when it cannot be written (a missing
+    // folder is not created).
     static bool writeString(const QString& path, const QString& section, const QString& key,
                             const QString& value);
 

@@ -17,6 +17,7 @@ Q_LOGGING_CATEGORY(lcRegistry, "orvia.platform.registry")
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
+constexpr int kSchemaVersion = 1;
 constexpr QChar kSeparator = u'\\';
 
 const char* const kSchema = R"(
@@ -54,20 +55,19 @@ int rootCode(RegistryRoot root) {
 
 }  // namespace
 
-// A prepared statement that finalises itself.
+// One use of a prepared statement from the store's cache; resets it when done.
 class RegistryStore::Statement {
 public:
-    Statement(sqlite3* db, const char* sql) {
-        if (db && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-            qCWarning(lcRegistry) << "prepare failed:" << sqlite3_errmsg(db);
-            stmt_ = nullptr;
+    Statement(const RegistryStore& store, const char* sql) : stmt_(store.prepared(sql)) {}
+    ~Statement() {
+        if (stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool valid() const { return stmt_ != nullptr; }
     Statement& bind(int index, qint64 value) {
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
@@ -87,8 +87,29 @@ public:
     }
 
 private:
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3_stmt* stmt_;
 };
+
+sqlite3_stmt* RegistryStore::prepared(const char* sql) const {
+    if (!db_) {
+        return nullptr;
+    }
+    auto& cached = statements_[sql];
+    if (!cached && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &cached, nullptr) != SQLITE_OK) {
+        logError("prepare");
+        cached = nullptr;
+    }
+    return cached;
+}
+
+void RegistryStore::close() {
+    for (auto& [sql, statement] : statements_) {
+        sqlite3_finalize(statement);
+    }
+    statements_.clear();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
 
 QString NormalizedKeyPath(const QString& key) {
     const QStringList parts = key.split(kSeparator, Qt::SkipEmptyParts);
@@ -129,13 +150,11 @@ RegistryStore::RegistryStore(const QString& databasePath) : path_(databasePath) 
     const int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
     if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) {
         qCWarning(lcRegistry) << "settings store unavailable:" << path_ << sqlite3_errstr(code);
-        sqlite3_close(db_);
-        db_ = nullptr;
+        close();
         return;
     }
     // A damaged store is kept for inspection, and the programs go on with a new one.
-    sqlite3_close(db_);
-    db_ = nullptr;
+    close();
     const QString aside = path_ + ".corrupt-" + QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
     qCWarning(lcRegistry) << "settings store is damaged; moved to" << aside;
     QFile::rename(path_, aside);
@@ -143,13 +162,12 @@ RegistryStore::RegistryStore(const QString& databasePath) : path_(databasePath) 
     QFile::remove(path_ + "-shm");
     if (!openDatabase() || !initialiseSchema()) {
         logError("recreate");
-        sqlite3_close(db_);
-        db_ = nullptr;
+        close();
     }
 }
 
 RegistryStore::~RegistryStore() {
-    sqlite3_close(db_);
+    close();
 }
 
 QString RegistryStore::defaultPath() {
@@ -174,6 +192,12 @@ bool RegistryStore::openDatabase() {
 }
 
 bool RegistryStore::initialiseSchema() {
+    {
+        Statement version(*this, "PRAGMA user_version");
+        if (version.step() == SQLITE_ROW && version.integer(0) == kSchemaVersion) {
+            return true;
+        }
+    }
     if (!execute("BEGIN IMMEDIATE")) {
         return false;
     }
@@ -243,7 +267,7 @@ RegistryStore::Batch::~Batch() {
 }
 
 std::optional<qint64> RegistryStore::keyId(RegistryRoot root, const QString& foldedKey) const {
-    Statement query(db_, "SELECT id FROM reg_keys WHERE root = ?1 AND folded = ?2");
+    Statement query(*this, "SELECT id FROM reg_keys WHERE root = ?1 AND folded = ?2");
     query.bind(1, rootCode(root)).bind(2, foldedKey);
     if (query.step() == SQLITE_ROW) {
         return query.integer(0);
@@ -256,7 +280,7 @@ std::optional<qint64> RegistryStore::ensureKey(RegistryRoot root, const QString&
     QString path;
     for (const QString& part : parts) {
         path = path.isEmpty() ? part : path + kSeparator + part;
-        Statement insert(db_, "INSERT OR IGNORE INTO reg_keys (root, path, folded) VALUES (?1, ?2, ?3)");
+        Statement insert(*this, "INSERT OR IGNORE INTO reg_keys (root, path, folded) VALUES (?1, ?2, ?3)");
         if (!insert.bind(1, rootCode(root)).bind(2, path).bind(3, folded(path)).run()) {
             logError("create key");
             return std::nullopt;
@@ -264,7 +288,7 @@ std::optional<qint64> RegistryStore::ensureKey(RegistryRoot root, const QString&
     }
     // Values of a root itself hang on a key row with an empty path.
     if (parts.isEmpty()) {
-        Statement insert(db_, "INSERT OR IGNORE INTO reg_keys (root, path, folded) VALUES (?1, '', '')");
+        Statement insert(*this, "INSERT OR IGNORE INTO reg_keys (root, path, folded) VALUES (?1, '', '')");
         insert.bind(1, rootCode(root)).run();
     }
     return keyId(root, folded(path));
@@ -281,7 +305,7 @@ bool RegistryStore::keyExists(RegistryRoot root, const QString& key) const {
 
 QString RegistryStore::keySpelling(RegistryRoot root, const QString& key) const {
     std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT path FROM reg_keys WHERE root = ?1 AND folded = ?2");
+    Statement query(*this, "SELECT path FROM reg_keys WHERE root = ?1 AND folded = ?2");
     query.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key)));
     return query.step() == SQLITE_ROW ? query.text(0) : QString();
 }
@@ -303,7 +327,7 @@ bool RegistryStore::deleteKey(RegistryRoot root, const QString& key) {
     if (!beginWrite()) {
         return false;
     }
-    Statement remove(db_, "DELETE FROM reg_keys WHERE root = ?1 AND (folded = ?2 OR (folded > ?3 AND folded < ?4))");
+    Statement remove(*this, "DELETE FROM reg_keys WHERE root = ?1 AND (folded = ?2 OR (folded > ?3 AND folded < ?4))");
     remove.bind(1, rootCode(root)).bind(2, foldedKey).bind(3, lowerBoundBelow(foldedKey)).bind(4, upperBoundBelow(foldedKey));
     return endWrite(remove.run());
 }
@@ -312,7 +336,7 @@ QStringList RegistryStore::subKeyNames(RegistryRoot root, const QString& key) co
     const QString path = NormalizedKeyPath(key);
     const QString foldedKey = folded(path);
     std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT path FROM reg_keys WHERE root = ?1 AND folded > ?2 AND folded < ?3 ORDER BY folded");
+    Statement query(*this, "SELECT path FROM reg_keys WHERE root = ?1 AND folded > ?2 AND folded < ?3 ORDER BY folded");
     query.bind(1, rootCode(root)).bind(2, lowerBoundBelow(foldedKey)).bind(3, upperBoundBelow(foldedKey));
     const qsizetype prefixLength = path.isEmpty() ? 0 : path.size() + 1;
     QStringList names;
@@ -327,7 +351,7 @@ QStringList RegistryStore::subKeyNames(RegistryRoot root, const QString& key) co
 
 QStringList RegistryStore::valueNames(RegistryRoot root, const QString& key) const {
     std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
+    Statement query(*this, "SELECT v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
                          "WHERE k.root = ?1 AND k.folded = ?2 ORDER BY v.folded");
     query.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key)));
     QStringList names;
@@ -340,7 +364,7 @@ QStringList RegistryStore::valueNames(RegistryRoot root, const QString& key) con
 std::optional<RegistryValue> RegistryStore::readValue(RegistryRoot root, const QString& key,
                                                       const QString& name) const {
     std::lock_guard lock(mutex_);
-    Statement query(db_, "SELECT v.kind, v.data, v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
+    Statement query(*this, "SELECT v.kind, v.data, v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
                          "WHERE k.root = ?1 AND k.folded = ?2 AND v.folded = ?3");
     query.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key))).bind(3, folded(name));
     if (query.step() != SQLITE_ROW) {
@@ -369,7 +393,7 @@ bool RegistryStore::writeValue(RegistryRoot root, const QString& key, const QStr
         return endWrite(false);
     }
     // An existing value keeps the spelling of its name.
-    Statement upsert(db_, "INSERT INTO reg_values (key_id, name, folded, kind, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+    Statement upsert(*this, "INSERT INTO reg_values (key_id, name, folded, kind, data) VALUES (?1, ?2, ?3, ?4, ?5) "
                           "ON CONFLICT (key_id, folded) DO UPDATE SET kind = excluded.kind, data = excluded.data");
     upsert.bind(1, *id).bind(2, name).bind(3, folded(name)).bind(4, int(kind));
     if (kind == RegistryValue::Kind::Integer) {
@@ -397,7 +421,7 @@ bool RegistryStore::deleteValue(RegistryRoot root, const QString& key, const QSt
     if (!beginWrite()) {
         return false;
     }
-    Statement remove(db_, "DELETE FROM reg_values WHERE folded = ?3 AND key_id = "
+    Statement remove(*this, "DELETE FROM reg_values WHERE folded = ?3 AND key_id = "
                           "(SELECT id FROM reg_keys WHERE root = ?1 AND folded = ?2)");
     remove.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key))).bind(3, folded(name));
     return endWrite(remove.run());

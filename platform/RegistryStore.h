@@ -5,8 +5,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace orvia {
 
@@ -82,6 +84,8 @@ private:
     friend class Batch;
 
     bool openDatabase();
+    void close();
+    sqlite3_stmt* prepared(const char* sql) const;
     bool initialiseSchema();
     bool execute(const char* sql) const;
     bool beginWrite();
@@ -95,6 +99,8 @@ private:
     QString path_;
     sqlite3* db_ = nullptr;
     mutable std::recursive_mutex mutex_;
+    // Prepared statements by their SQL text (string literals of this class).
+    mutable std::unordered_map<const char*, sqlite3_stmt*> statements_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
 };

@@ -113,7 +113,8 @@ TEST_F(ProfileFileReadTest, ListsSectionsKeysAndEntriesInFileOrder) {
 TEST(ProfileFileMissingTest, MissingFileReadsAsDefaultsAndEmptyLists) {
     const QString folder = freshFolder("profile-missing");
     writeFile(folder + "/plain", "not a folder");
-    for (const QString& path : {folder + "/absent.ini", folder + "/no/such/folder/x.ini", folder + "/plain/x.ini"}) {
+    for (const QString& path :
+         {folder + "/absent.ini", folder + "/no/such/folder/x.ini", folder + "/plain/x.ini"}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(ProfileFile::readString(path, "S", "k", "fallback"), "fallback");
         EXPECT_EQ(ProfileFile::readInteger(path, "S", "k", 17), 17);
@@ -127,7 +128,8 @@ TEST(ProfileFileBufferTest, ReadIsCutToTheCallersBufferLessOne) {
     const QString path = freshFolder("profile-buffer") + "/formats.sdl";
     ASSERT_TRUE(ProfileFile::writeString(path, "S", "Long", QString(3000, u'x')));
     EXPECT_EQ(ProfileFile::readString(path, "S", "Long"), QString(2047, u'x'));
-    EXPECT_EQ(ProfileFile::section(path, "S").value(0).second.size(), 3000) << "enumeration is never cut";
+    EXPECT_EQ(ProfileFile::section(path, "S").value(0).second.size(), 3000)
+        << "enumeration is never cut";
 
     const QString smiley = QString::fromUtf8("ab\xF0\x9F\x98\x80");  // 'a', 'b' and a surrogate pair
     ASSERT_TRUE(ProfileFile::writeString(path, "S", "Smiley", smiley));
@@ -203,15 +205,19 @@ TEST(ProfileFileEditTest, ChangesOnlyTheLinesConcerned) {
          [](const QString& p) { return ProfileFile::writeString(p, "a", "X", "9"); },
          "[A]\r\nx=9\r\n[a]\r\nx=2\r\n"},
         {"text is UTF-8, the byte order mark is not kept", "\xEF\xBB\xBF[\xC3\x84]\nk=1\n",
-         [](const QString& p) { return ProfileFile::writeString(p, QString::fromUtf8("\xC3\xA4"), "k", QString::fromUtf8("\xC3\xB6")); },
+         [](const QString& p) {
+             return ProfileFile::writeString(p, QString::fromUtf8("\xC3\xA4"), "k", QString::fromUtf8("\xC3\xB6"));
+         },
          "[\xC3\x84]\r\nk=\xC3\xB6\r\n"},
         {"writeSection replaces the entries and keeps other lines", "[S]\n; keep\nold=1\n\n[T]\nt=1\n",
          [](const QString& p) { return ProfileFile::writeSection(p, "s", {{"a", "1"}, {"b", "2"}}); },
          "[S]\r\n; keep\r\na=1\r\nb=2\r\n\r\n[T]\r\nt=1\r\n"},
-        {"deleteKey removes every line of the key in the first section", "[A]\nx=1\ny=2\nX=3\n[a]\nx=4\n",
+        {"deleteKey removes every line of the key in the first section",
+         "[A]\nx=1\ny=2\nX=3\n[a]\nx=4\n",
          [](const QString& p) { return ProfileFile::deleteKey(p, "a", "x"); },
          "[A]\r\ny=2\r\n[a]\r\nx=4\r\n"},
-        {"eraseSection removes every same-named section with its lines", "top\n[A]\nx=1\n; c\n\n[B]\ny=2\n[a]\nz=3\n",
+        {"eraseSection removes every same-named section with its lines",
+         "top\n[A]\nx=1\n; c\n\n[B]\ny=2\n[a]\nz=3\n",
          [](const QString& p) { return ProfileFile::eraseSection(p, "a"); },
          "top\r\n[B]\r\ny=2\r\n"},
         {"deleting a missing key leaves the file untouched", "[A]\nx=1\n",
@@ -279,11 +285,13 @@ TEST(ProfileFileEditTest, RefusesWhatWouldNotReadBack) {
     EXPECT_EQ(readFile(path), before);
 }
 
+// Tests run as root, whom permission bits do not stop; these places refuse a new file
+// to anyone: a missing folder, a "folder" that is a regular file, and procfs.
 TEST(ProfileFileFailureTest, WriteWhereNoFileCanBeCreatedFails) {
     const QString folder = freshFolder("profile-nowhere");
     writeFile(folder + "/plain", "a file, not a folder");
     for (const QString& path :
-         {folder + "/missing/win.ini", folder + "/plain/win.ini", QStringLiteral("/proc/orvia-profile.ini")}) {
+         {folder + "/missing/win.ini", folder + "/plain/win.ini", QString("/proc/orvia-profile.ini")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(ProfileFile::writeString(path, "S", "k", "v"));
         EXPECT_FALSE(QFile::exists(path));
@@ -327,6 +335,8 @@ TEST(ProfileFileFailureTest, FailedWriteKeepsTheOldFile) {
         if (!limit.active()) {
             GTEST_SKIP() << "cannot lower the file size limit to make writes fail";
         }
+        // The new file stays in QSaveFile's buffer until its last flush, whose failure
+        // QSaveFile::commit() alone would overlook.
         EXPECT_FALSE(ProfileFile::writeString(path, "S", "k", QString(1000, u'n')));
     }
     EXPECT_EQ(readFile(path), before);
@@ -366,7 +376,9 @@ TEST(ProfileFileCacheTest, SeesChangesMadeByOthers) {
              const QString replacement = path + ".new";
              writeFile(replacement, "[S]\r\nk=2\r\n");
              setModificationTime(replacement, modificationTimeOf(path));
-             ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+             ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(),
+                                QFile::encodeName(path).constData()),
+                       0);
          },
          "2"},
         {"grown", [](const QString& path) { writeFile(path, "[S]\r\nk=22\r\n"); }, "22"},
