@@ -1,0 +1,130 @@
+#include "saver/settings/SettingsStore.h"
+
+#include "common/PathRoutines.h"
+#include "platform/DialogService.h"
+#include "saver/settings/DailySnapshotOffer.h"
+#include "saver/settings/FavoritesFileType.h"
+#include "saver/settings/SettingsTable.h"
+#include "saver/settings/UpdateReminder.h"
+
+#include <QLoggingCategory>
+#include <exception>
+
+namespace orvia {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "orvia.settings.store")
+
+constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
+
+void warn(const QString& text) {
+    ShowMessage(MessageIcon::Warning, text, MessageButtons::OK);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(RegistryStore& store, SettingsEnvironment environment)
+    : store_(store), environment_(std::move(environment)) {}
+
+bool SettingsStore::load(TSettings& settings) {
+    const bool opened = store_.isOpen() && store_.createKey(kRoot, kSettingsKey);
+    if (!opened) {
+        warn(QStringLiteral("Error encountered opening your registry file"));
+    } else {
+        try {
+            const bool versionIsCurrent = storedVersionIsCurrent();
+            readValues(settings, versionIsCurrent);
+            afterReading(settings, versionIsCurrent);
+        } catch (const std::exception& error) {
+            qCWarning(lcSettings) << "loading the settings failed:" << error.what();
+            ShowMessage(MessageIcon::Information,
+                        QStringLiteral("Error encountered loading user settings from registry!"));
+        }
+    }
+    try {
+        ApplyMachineRules(settings, environment_);
+    } catch (const std::exception& error) {
+        qCWarning(lcSettings) << "the start-up rules failed:" << error.what();
+        ShowMessage(MessageIcon::Information, QStringLiteral("Error encountered on start up"));
+    }
+    return opened;
+}
+
+bool SettingsStore::storedVersionIsCurrent() const {
+    const auto stored = store_.readValue(kRoot, kSettingsKey, QStringLiteral("Version"));
+    return stored && stored->text == ReleaseVersionText(environment_);
+}
+
+void SettingsStore::readValues(TSettings& settings, bool versionIsCurrent) {
+    const TSettings defaults = DefaultSettings(environment_);
+    QStringList unusedValues;
+    for (const SettingRow& row : SettingsTable()) {
+        try {
+            if (row.readRule == SettingReadRule::FormatList && !versionIsCurrent) {
+                CopySetting(row, defaults, settings);
+                continue;
+            }
+            const auto stored = store_.readValue(kRoot, kSettingsKey, row.valueName());
+            if (!ReadSetting(row, stored ? stored->text : QString(), settings, defaults, environment_)) {
+                unusedValues.append(row.valueName());
+            }
+        } catch (const std::exception& error) {
+            qCWarning(lcSettings) << "cannot read" << row.name << error.what();
+        }
+    }
+    ApplyReadRules(settings, defaults, unusedValues);
+}
+
+void SettingsStore::afterReading(TSettings& settings, bool versionIsCurrent) {
+    if (environment_.configurationRun) {
+        RunUpdateReminder(settings, store_, environment_);
+    }
+    if (!versionIsCurrent) {
+        if (!RegisterFavoritesFileType(store_, environment_.programFile, environment_.programFolder)) {
+            qCWarning(lcSettings) << "the favorites file type is not fully registered";
+        }
+        ApplyNewReleaseDefaults(settings, environment_);
+    }
+    // A question at the start of a screen-saver run would hold the run up; the offer
+    // waits for the next configuration run.
+    if (environment_.configurationRun) {
+        RunDailySnapshotOffer(settings, store_);
+    }
+    ApplySourceFolderDefault(settings, environment_);
+}
+
+bool SettingsStore::save(const TSettings& settings) {
+    if (!store_.isOpen()) {
+        warn(QStringLiteral("Registry Update Failed"));
+        return false;
+    }
+    RegistryStore::Batch batch(store_);
+    if (!store_.writeString(kRoot, kMakerCommonKey, QStringLiteral("OrviaScreenSaver_Path"),
+                            IncludeSlash(environment_.programFolder))) {
+        warn(QStringLiteral("Error encountered writing your settings to the registry!"));
+        return false;
+    }
+    if (!store_.createKey(kRoot, kSettingsKey)) {
+        warn(QStringLiteral("Registry Update Failed"));
+        return false;
+    }
+    if (!writeValues(settings)) {
+        warn(QStringLiteral("Error encountered writing your settings to the registry!"));
+        return false;
+    }
+    return true;
+}
+
+bool SettingsStore::writeValues(const TSettings& settings) {
+    for (const SettingRow& row : SettingsTable()) {
+        const std::optional<QString> text = SavedSettingText(row, settings, environment_);
+        if (text && !store_.writeString(kRoot, kSettingsKey, row.valueName(), *text)) {
+            qCWarning(lcSettings) << "cannot write" << row.name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace orvia

@@ -1,0 +1,222 @@
+#include "saver/library/FormatListBuilder.h"
+
+#include "platform/ProfileFile.h"
+#include "platform/RegistryStore.h"
+#include "platform/ScriptedDialogService.h"
+#include "saver/library/FormatSettings.h"
+#include "saver/library/FormatsFile.h"
+#include "saver/library/MciExtensions.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+const QString kFixtures = ORVIA_SOURCE_DIR "/tests/saver/library/fixtures/";
+const QString kPlayerKey = "SOFTWARE\\Microsoft\\Multimedia\\MPlayer2\\Extensions\\";
+
+class FormatListBuilderTest : public ::testing::Test {
+protected:
+    FormatListBuilderTest() {
+        // Lists of an earlier build, so that a rebuild shows it replaced them.
+        settings.ImageFormat = settings.TextFormat = settings.SoundFormat = settings.VideoFormat =
+            settings.OfficeFormat = "*.old;";
+    }
+
+    void useFixture(const QString& name) {
+        ASSERT_TRUE(QFile::copy(kFixtures + name, programFolder + FormatsFile::kFileName));
+    }
+    void writeWinIni(const QByteArray& text) { test::writeFile(windowsFolder + "win.ini", text); }
+    void rebuild(bool poll = false) {
+        FormatListBuilder builder(settings, mci, programFolder, [this] {
+            ++webViewProbes;
+            return webViewAvailable;
+        });
+        builder.SetDefaultFormats(poll);
+    }
+    QStringList askedTexts() const {
+        QStringList texts;
+        for (const auto& message : dialogs.messages()) {
+            texts.append(message.text);
+        }
+        return texts;
+    }
+
+    QString programFolder = test::freshFolder("program") + "/";
+    QString windowsFolder = test::freshFolder("windows") + "/";
+    RegistryStore registry{test::freshFolder("registry") + "/registry.db"};
+    MciExtensions mci{windowsFolder, registry};
+    FormatSettings settings;
+    ScriptedDialogService dialogs;
+    DialogService::Override dialogGuard{dialogs};
+    bool webViewAvailable = false;
+    int webViewProbes = 0;
+};
+
+TEST_F(FormatListBuilderTest, EndInTheFirstEntryGivesFiveEmptyLists) {
+    useFixture("end_first.sdl");
+    rebuild();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    for (const QString* list : {&settings.ImageFormat, &settings.TextFormat, &settings.SoundFormat,
+                                &settings.VideoFormat, &settings.OfficeFormat}) {
+        EXPECT_EQ(*list, "");
+    }
+}
+
+TEST_F(FormatListBuilderTest, GapsInTheNumberingAreSkippedSilently) {
+    useFixture("gaps.sdl");
+    rebuild();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    // In number order, masks lower-cased, nothing read beyond Format200.
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;*.png;*.gif;");
+    EXPECT_EQ(settings.TextFormat, "*.txt;");
+    EXPECT_EQ(settings.VideoFormat, "");
+}
+
+TEST_F(FormatListBuilderTest, MalformedEntryAsksAndYesGoesOnWhileNoKeepsWhatWasRead) {
+    useFixture("malformed.sdl");
+    dialogs.queueAnswer(MessageAnswer::Yes);  // the entry with three fields
+    dialogs.queueAnswer(MessageAnswer::No);   // the entry with an unknown kind word
+    rebuild();
+
+    const QString question = "An error was encountered reading a file format from your supported format list "
+                             "file, " + programFolder + "formats.sdl!  Please reinstall Orvia!  Continue loading "
+                             "formats?";
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    for (const auto& message : dialogs.messages()) {
+        EXPECT_EQ(message.text, question);
+        EXPECT_EQ(message.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(message.icon, MessageIcon::Warning);
+    }
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;*.png;");
+    EXPECT_EQ(settings.TextFormat, "");  // after the No
+}
+
+TEST_F(FormatListBuilderTest, MissingFileWarnsAndEmptiesTheLists) {
+    rebuild();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "The supported formats file, " + programFolder + "formats.sdl, cannot be located!  Please "
+              "reinstall Orvia!");
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(settings.ImageFormat, "");
+    EXPECT_EQ(settings.OfficeFormat, "");
+}
+
+TEST_F(FormatListBuilderTest, SupportFollowsKindFlagAndWhatTheSystemPlays) {
+    useFixture("kinds.sdl");
+    writeWinIni("[MCI Extensions]\r\nMPG=MPEGVideo\r\nmp3=MPEGVideo\r\n");
+
+    rebuild();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;");         // images need no flag
+    EXPECT_EQ(settings.SoundFormat, "*.mp3;");         // "*.mp" is not played because "*.mp3" is
+    EXPECT_EQ(settings.VideoFormat, "*.mpg;*.flv;");
+    EXPECT_EQ(settings.OfficeFormat, "*.pdf;");        // no web view for "test"
+    EXPECT_FALSE(settings.ImageFormat.contains("xyz"));  // custom entries reach no list
+
+    webViewAvailable = true;
+    rebuild();
+    EXPECT_EQ(settings.OfficeFormat, "*.htm;*.pdf;");
+    EXPECT_EQ(webViewProbes, 2);  // once per rebuild, however many entries ask
+}
+
+TEST_F(FormatListBuilderTest, WebViewIsNotProbedWhenNoEntryAsksForIt) {
+    useFixture("gaps.sdl");
+    rebuild();
+    EXPECT_EQ(webViewProbes, 0);
+}
+
+TEST_F(FormatListBuilderTest, ShippedFormatsFileLoadsWithoutWarning) {
+    ASSERT_TRUE(QFile::copy(ORVIA_PROGRAM_DIR "/formats.sdl", programFolder + FormatsFile::kFileName));
+    rebuild();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << askedTexts().join("\n").toStdString();
+    for (const char* mask : {"*.jpg;", "*.png;", "*.gif;", "*.bmp;", "*.ico;", "*.webp;"}) {
+        EXPECT_TRUE(settings.ImageFormat.contains(mask)) << mask;
+    }
+    EXPECT_TRUE(settings.TextFormat.contains("*.txt;"));
+    EXPECT_TRUE(settings.SoundFormat.contains("*.mp3;"));
+    EXPECT_TRUE(settings.VideoFormat.contains("*.mp4;"));
+    EXPECT_EQ(settings.OfficeFormat, "");
+    EXPECT_FALSE(FormatsFile(programFolder).falseExtensions().isEmpty());
+}
+
+class PollTest : public FormatListBuilderTest {
+protected:
+    PollTest() {
+        useFixture("kinds.sdl");
+        writeWinIni("[MCI Extensions]\r\nmp3=MPEGVideo\r\n");
+        test::writeFile(windowsFolder + "system.ini", "[MCI32]\r\nMPEGVideo=gstreamer\r\n[MCI]\r\nold=mciold.drv\r\n");
+        registry.writeString(RegistryRoot::LocalMachine, kPlayerKey + ".mpg", "MCIHandler", "MPEGVideo");
+        registry.writeString(RegistryRoot::LocalMachine, kPlayerKey + ".mp", "MCIHandler", "old");
+        registry.writeString(RegistryRoot::LocalMachine, kPlayerKey + ".doc", "MCIHandler", "nowhere");
+    }
+    QString registeredHandler(const char* extension) const {
+        return ProfileFile::readString(windowsFolder + "win.ini", "MCI Extensions", extension);
+    }
+};
+
+TEST_F(PollTest, RegistersTheHandlersTheSystemKnowsFromTheNextRunOn) {
+    rebuild(true);
+
+    ASSERT_EQ(askedTexts(), QStringList({"This process will poll the formats support by your system and add any "
+                                         "extensions that are not presently registered.",
+                                         "Support for 2 files was updated!"}));
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::OKCancel);
+    EXPECT_EQ(registeredHandler("mpg"), "MPEGVideo");  // handler in [MCI32]
+    EXPECT_EQ(registeredHandler("mp"), "old");         // handler only in [MCI]
+    EXPECT_EQ(registeredHandler("doc"), "");           // handler unknown to system.ini
+    EXPECT_EQ(registeredHandler("htm"), "");           // no player key
+    // This rebuild still uses what was decided before the poll.
+    EXPECT_EQ(settings.VideoFormat, "*.flv;");
+    EXPECT_EQ(settings.SoundFormat, "*.mp3;");
+
+    MciExtensions nextRun(windowsFolder, registry);
+    FormatListBuilder(settings, nextRun, programFolder, {}).SetDefaultFormats(false);
+    EXPECT_EQ(settings.VideoFormat, "*.mpg;*.flv;");
+    EXPECT_EQ(settings.SoundFormat, "*.mp;*.mp3;");
+}
+
+TEST_F(PollTest, CancelChangesNothing) {
+    dialogs.queueAnswer(MessageAnswer::Cancel);
+    const QByteArray winIni = test::readFile(windowsFolder + "win.ini");
+    rebuild(true);
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(test::readFile(windowsFolder + "win.ini"), winIni);
+    EXPECT_EQ(settings.VideoFormat, "*.flv;");  // the lists are rebuilt all the same
+}
+
+TEST_F(PollTest, NothingToRegisterIsReported) {
+    registry.deleteKey(RegistryRoot::LocalMachine, kPlayerKey + ".mpg");
+    registry.deleteKey(RegistryRoot::LocalMachine, kPlayerKey + ".mp");
+    rebuild(true);
+    EXPECT_EQ(askedTexts().value(1), "No multimedia formats needed updating!");
+}
+
+TEST_F(FormatListBuilderTest, ExpandFormatSupportMakesEveryShippedSoundAndVideoPlayable) {
+    ASSERT_TRUE(QFile::copy(ORVIA_PROGRAM_DIR "/formats.sdl", programFolder + FormatsFile::kFileName));
+    rebuild(true);
+    EXPECT_TRUE(askedTexts().value(1).startsWith("Support for ")) << askedTexts().value(1).toStdString();
+
+    MciExtensions nextRun(windowsFolder, registry);
+    FormatSettings expanded;
+    FormatListBuilder(expanded, nextRun, programFolder, {}).SetDefaultFormats(false);
+    const QString sdl = QString::fromUtf8(test::readFile(programFolder + FormatsFile::kFileName));
+    for (const QString& line : sdl.split("\r\n")) {
+        const QStringList fields = line.section('=', 1).split('#');
+        if (fields.size() < 3) {
+            continue;
+        }
+        const QString mask = fields[0] + ';';
+        if (fields[2] == "SOUND") {
+            EXPECT_TRUE(expanded.SoundFormat.contains(mask)) << mask.toStdString();
+        } else if (fields[2] == "VIDEO") {
+            EXPECT_TRUE(expanded.VideoFormat.contains(mask)) << mask.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvia
