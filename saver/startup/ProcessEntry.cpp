@@ -1,0 +1,54 @@
+#include "saver/startup/ProcessEntry.h"
+
+#include "platform/InstanceLock.h"
+#include "saver/startup/PreviewRunner.h"
+#include "saver/startup/ProgramInfoWindow.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+
+namespace orvia {
+
+namespace {
+
+// Debug messages only when asked for through QT_LOGGING_RULES.
+Q_LOGGING_CATEGORY(lcStartup, "orvia.startup", QtInfoMsg)
+
+const QString kInstanceLockName = QStringLiteral("Orvia SS Semaphore");
+
+}  // namespace
+
+ProcessEntry::ProcessEntry(const CommandLine& commandLine)
+    : runMode_(commandLine.runMode()), previewWindow_(commandLine.previewWindow()) {
+    CommandLine::SetProcess(commandLine);
+}
+
+// Changing the Windows 9x password has no counterpart here: that mode ends at once,
+// before any lock, window or setting. The other modes run once per user at a time;
+// a second start ends silently.
+int ProcessEntry::run(int& argc, char** argv) {
+    if (runMode_ == RunMode::ChangePassword) {
+        return 0;
+    }
+    const InstanceLock instance(kInstanceLockName);
+    if (instance.alreadyExists()) {
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvia"));
+    qCDebug(lcStartup) << "instance started in run mode" << static_cast<int>(runMode_);
+    if (runMode_ == RunMode::Preview) {
+        PreviewRunner(previewWindow_).run();
+        return 0;
+    }
+    return runWindows();
+}
+
+int ProcessEntry::runWindows() {
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvia Multimedia Screen Saver"));
+    ProgramInfoWindow window;
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace orvia

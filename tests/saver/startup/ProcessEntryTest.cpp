@@ -1,0 +1,78 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace orvia {
+namespace {
+
+const QString kProgram = QStringLiteral(ORVIA_PROGRAM_DIR "/Orvia.scr");
+constexpr int kWaitMilliseconds = 30000;
+
+// Orvia.scr in the test's own home, headless, telling on stderr when it has started.
+std::unique_ptr<QProcess> startProgram(const QStringList& arguments) {
+    auto program = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_LOGGING_RULES", "orvia.startup.debug=true");
+    program->setProcessEnvironment(environment);
+    program->setReadChannel(QProcess::StandardError);
+    program->start(kProgram, arguments);
+    EXPECT_TRUE(program->waitForStarted(kWaitMilliseconds)) << program->errorString().toStdString();
+    return program;
+}
+
+// Waits for the program to report that it runs, holding the single-run lock.
+bool waitUntilRunning(QProcess& program, int runMode) {
+    const QByteArray marker = "instance started in run mode " + QByteArray::number(runMode);
+    const QDeadlineTimer deadline(kWaitMilliseconds);
+    QByteArray errors;
+    while (!errors.contains(marker) && program.state() == QProcess::Running && !deadline.hasExpired()) {
+        program.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+        errors += program.readAllStandardError();
+    }
+    return errors.contains(marker);
+}
+
+void expectSilentEnd(QProcess& program) {
+    ASSERT_TRUE(program.waitForFinished(kWaitMilliseconds));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput(), "");
+    EXPECT_EQ(program.readAllStandardError(), "");
+}
+
+// SIGKILL: the program gets no chance to clean up.
+void stop(QProcess& program) {
+    program.kill();
+    program.waitForFinished(kWaitMilliseconds);
+}
+
+TEST(ProcessEntry, ChangingThePasswordEndsAtOnceWithoutStarting) {
+    for (const QStringList& arguments : {QStringList{"/a", "123"}, QStringList{"APPLE"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto program = startProgram(arguments);
+        expectSilentEnd(*program);
+    }
+}
+
+TEST(ProcessEntry, RunsOnceAtATimeAndAgainAfterTheFirstIsKilled) {
+    const auto first = startProgram({"/s"});
+    ASSERT_TRUE(waitUntilRunning(*first, 3));
+
+    for (const QStringList& arguments : {QStringList{"/c"}, QStringList{"/p", "1234"}, QStringList{"/s"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const auto second = startProgram(arguments);
+        expectSilentEnd(*second);
+    }
+
+    stop(*first);
+    const auto next = startProgram({"/c"});
+    EXPECT_TRUE(waitUntilRunning(*next, 2));
+    stop(*next);
+}
+
+}  // namespace
+}  // namespace orvia
