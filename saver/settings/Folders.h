@@ -9,7 +9,7 @@
 namespace orvia {
 
 // Where the program is installed when no launcher tells otherwise.
-inline const QString kInstalledProgramFolder = QStringLiteral("/usr/local/lib/orvia/");
+inline const QString kInstalledProgramFolder = QStringLiteral(ORVIA_INSTALLED_PROGRAM_DIR);
 
 // The values GetFolder depends on that the settings own: the program folder fixed
 // at start (see ResolveProgramFolder) and the current `DataPath`, which is read at

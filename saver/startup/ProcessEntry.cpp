@@ -2,7 +2,9 @@
 
 #include "platform/InstanceLock.h"
 #include "saver/startup/PreviewRunner.h"
-#include "saver/startup/ProgramInfoWindow.h"
+#include "platform/RegistryStore.h"
+#include "saver/config/TfrmMain.h"
+#include "saver/run/TdlgScreenSaver.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -44,10 +46,28 @@ int ProcessEntry::run(int& argc, char** argv) {
     return runWindows();
 }
 
+// The first window created is the main window: the configuration window in the
+// configuration run, the full-screen window in a screen-saver run, where the
+// configuration window stays hidden.
 int ProcessEntry::runWindows() {
     QApplication::setApplicationDisplayName(QStringLiteral("Orvia Multimedia Screen Saver"));
-    ProgramInfoWindow window;
-    window.show();
+    const CommandLine& commandLine = CommandLine::Process();
+    RegistryStore& registry = RegistryStore::current();
+    std::unique_ptr<TdlgScreenSaver> screenSaver;
+    std::unique_ptr<TfrmMain> frmMain;
+    if (runMode_ == RunMode::Configure) {
+        frmMain = std::make_unique<TfrmMain>(commandLine, registry);
+        screenSaver = std::make_unique<TdlgScreenSaver>();
+    } else {
+        screenSaver = std::make_unique<TdlgScreenSaver>();
+        frmMain = std::make_unique<TfrmMain>(commandLine, registry);
+    }
+    screenSaver->setMainForm(*frmMain);
+    if (runMode_ == RunMode::Configure) {
+        frmMain->show();
+    } else if (!commandLine.isUninstall()) {
+        screenSaver->show();
+    }
     return QApplication::exec();
 }
 

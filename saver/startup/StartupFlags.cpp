@@ -1,0 +1,10 @@
+#include "saver/startup/StartupFlags.h"
+
+namespace orvia {
+
+StartupFlags& StartupFlags::Process() {
+    static StartupFlags flags;
+    return flags;
+}
+
+}  // namespace orvia

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace orvia {
+
+// The tray launcher's start at logon: the registry value "OrviaTray" under the
+// current user's Run key and, kept in step with it, an XDG autostart entry.
+namespace TrayAutorun {
+
+inline const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+inline const QString kValueName = QStringLiteral("OrviaTray");
+
+// $XDG_CONFIG_HOME/autostart/OrviaTray.desktop
+QString AutostartEntryPath();
+// Removes the value (when its key exists) and the autostart entry.
+void Remove();
+
+}  // namespace TrayAutorun
+}  // namespace orvia
