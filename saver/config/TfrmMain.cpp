@@ -19,6 +19,7 @@
 #include "saver/startup/StartupFlags.h"
 #include "saver/startup/TrayAutorun.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -81,6 +82,11 @@ void TfrmMain::buildControls() {
     connect(buttons, &QDialogButtonBox::rejected, this, [this] { closeByButton(false); });
     layout->addWidget(buttons);
     setCentralWidget(central);
+
+    auto* resetSettings = new QAction(QStringLiteral("Reset Settings"), this);
+    resetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Escape));
+    connect(resetSettings, &QAction::triggered, this, &TfrmMain::resetSettingsCommand);
+    addAction(resetSettings);
 }
 
 void TfrmMain::FormCreate(const CommandLine& commandLine) {
@@ -163,7 +169,6 @@ void TfrmMain::Setup() {
         });
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
         guardedStep(QStringLiteral("Error encountered on start up"), [this] { ensureDescriptionsFile(); });
-        guardedStep(QStringLiteral("Error #SU96"), [this] { pgcMain->setCurrentIndex(kSourcePage); });
         SetupApplicationDisplay(settings_.FilePosition);
     });
 }
@@ -190,10 +195,27 @@ void TfrmMain::ensureDescriptionsFile() {
     }
 }
 
-void TfrmMain::SetupApplicationDisplay(int /*resumePosition*/) {
+void TfrmMain::SetupApplicationDisplay(int resumePosition) {
     StartupFlags& flags = StartupFlags::Process();
-    flags.initialising = false;
+    try {
+        flags.initialising = false;
+        try {
+            selectSource(resumePosition);
+        } catch (const std::exception& error) {
+            qCWarning(lcMain) << "setting the initial display:" << error.what();
+            ShowMessage(MessageIcon::Warning, QStringLiteral("Error encountered setting initial display"),
+                        MessageButtons::OK, this);
+        }
+    } catch (...) {
+        ShowMessage(MessageIcon::Warning, QStringLiteral("Unspecified Display Initialisation Error!"),
+                    MessageButtons::OK, this);
+    }
+    // The idle handler and the slideshow wait for this, whatever happened above.
     flags.displayInitialised = true;
+}
+
+void TfrmMain::selectSource(int /*resumePosition*/) {
+    pgcMain->setCurrentIndex(kSourcePage);
 }
 
 bool TfrmMain::writereg() {
@@ -211,6 +233,13 @@ void TfrmMain::reseteverything() {
     }
     frame.moveCenter(available.center());
     setGeometry(frame);
+}
+
+void TfrmMain::resetSettingsCommand() {
+    const QString question = QStringLiteral("Are you sure you want to reset all your view settings?");
+    if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo, this) == MessageAnswer::Yes) {
+        reseteverything();
+    }
 }
 
 void TfrmMain::closeByButton(bool save) {

@@ -44,6 +44,8 @@ public:
     // Resets the window's geometry to sensible proportions.
     void reseteverything();
 
+    // "Reset Settings" (Ctrl+Esc): asks, then resets the window's geometry.
+    void resetSettingsCommand();
     // Closes the window by its OK (saving) or Cancel (not saving) button.
     void closeByButton(bool save);
 
@@ -54,6 +56,7 @@ protected:
 private:
     void FormCreate(const CommandLine& commandLine);
     void establishFolders();
+    void selectSource(int resumePosition);
     void applyWindowGeometry();
     void ensureDescriptionsFile();
     bool doidle();

@@ -91,6 +91,20 @@ TEST_F(TfrmMainTest, AScreenSaverRunSavesNothingAndAsksNothing) {
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST_F(TfrmMainTest, ResetSettingsAsksThenResetsTheWindowSize) {
+    TfrmMain window(CommandLine({"/c"}, {}), store);
+    window.setGeometry(10, 10, 120, 90);
+    dialogs.queueAnswer(MessageAnswer::No);
+    window.resetSettingsCommand();
+    EXPECT_EQ(window.geometry().size(), QSize(120, 90));
+
+    dialogs.queueAnswer(MessageAnswer::Yes);
+    window.resetSettingsCommand();
+    EXPECT_EQ(window.geometry().size(), QSize(624, 460));
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0].text, "Are you sure you want to reset all your view settings?");
+}
+
 TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {
     WriteRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName, "/opt/orvia/OrviaPilot.exe");
     test::writeFile(TrayAutorun::AutostartEntryPath(), "[Desktop Entry]\n");
