@@ -6,3 +6,11 @@ target_compile_options(orvia_warnings INTERFACE
 if(ORVIA_WERROR)
   target_compile_options(orvia_warnings INTERFACE -Werror)
 endif()
+
+# Address and undefined-behaviour sanitizers for the whole build (preset "sanitize").
+option(ORVIA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ORVIA_SANITIZE)
+  target_compile_options(orvia_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(orvia_warnings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -7,8 +7,12 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
+  # pictures: scaled JPEG decoding, camera raw, EXIF/IPTC, the optional ImageMagick
+  # reader module, and Qt's reader plug-ins for the other formats
+  libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev libexiv2-dev libmagick++-6.q16-dev
+  qt6-image-formats-plugins
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
   # a real X display for window tests and screenshots
   xvfb xauth x11-utils imagemagick fonts-dejavu-core libxcb1-dev
 )
