@@ -175,6 +175,7 @@ void TfrmMain::Setup() {
 
 void TfrmMain::applyWindowGeometry() {
     if (settings_.OrviaHeight <= 0) {
+        reseteverything();
         return;
     }
     setGeometry(settings_.OrviaLeft, settings_.OrviaTop, settings_.OrviaWidth, settings_.OrviaHeight);
