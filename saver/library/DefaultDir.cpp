@@ -1,0 +1,90 @@
+#include "saver/library/DefaultDir.h"
+
+#include "platform/DialogService.h"
+#include "platform/UserFolders.h"
+#include "saver/library/FoundFileReader.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+namespace orvia {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDefaultDir, "orvia.library.defaultdir")
+
+bool isPhotoName(const QString& name) {
+    static const QRegularExpression photo(QStringLiteral("^.*\\.jp.*$"), QRegularExpression::CaseInsensitiveOption);
+    return photo.match(name).hasMatch();
+}
+
+// A missing or unreadable folder holds no photo.
+bool holdsPhoto(const QString& folder) {
+    if (folder.isEmpty()) {
+        return false;
+    }
+    FoundFileReader reader(folder);
+    FoundFile entry;
+    while (reader.next(entry)) {
+        if (!entry.is(FileAttribute::Directory) && isPhotoName(entry.name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first immediate sub-folder of `folder` that holds a photo; empty when none
+// does or the folder cannot be read.
+QString subFolderWithPhoto(const QString& folder, bool informUser) {
+    FoundFileReader reader(folder);
+    if (!reader.isOpen()) {
+        qCWarning(lcDefaultDir) << "Cannot read" << folder << ":" << reader.openError();
+        if (informUser) {
+            ShowMessage(MessageIcon::Information, QStringLiteral("Unable to change to the directory, %1.").arg(folder));
+        }
+        return {};
+    }
+    FoundFile entry;
+    while (reader.next(entry)) {
+        if (!entry.is(FileAttribute::Directory) || entry.name == QLatin1String(".") ||
+            entry.name == QLatin1String("..")) {
+            continue;
+        }
+        const QString subFolder = folder + entry.name + u'/';
+        if (holdsPhoto(subFolder)) {
+            return subFolder;
+        }
+    }
+    return {};
+}
+
+QString picturesFolderWithPhoto(const QString& pictures, bool informUser) {
+    if (pictures.isEmpty()) {
+        return {};
+    }
+    return holdsPhoto(pictures) ? pictures : subFolderWithPhoto(pictures, informUser);
+}
+
+}  // namespace
+
+DefaultDirFolders DefaultDirFolders::ofThisSystem(const QString& programFolder) {
+    return {UserFolders::Pictures(),
+            {QStringLiteral("/usr/share/backgrounds/"), QStringLiteral("/usr/share/wallpapers/"),
+             programFolder + QStringLiteral("Samples/")},
+            UserFolders::Documents()};
+}
+
+QString getDefaultDir(const DefaultDirFolders& folders, bool informUser) {
+    const QString fromPictures = picturesFolderWithPhoto(folders.pictures, informUser);
+    if (!fromPictures.isEmpty()) {
+        return fromPictures;
+    }
+    for (const QString& folder : folders.wallpapers) {
+        if (holdsPhoto(folder)) {
+            return folder;
+        }
+    }
+    return holdsPhoto(folders.documents) ? folders.documents : QString();
+}
+
+}  // namespace orvia

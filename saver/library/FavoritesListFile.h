@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvia {
+
+// The text files that hold favorites lists (".fvt", also read: ".bkmk", ".bmk",
+// ".m3u", ".ppl"): one full file name a line, in list order, lines ended by CR LF,
+// no header. Text is UTF-8, the encoding of file names on this system.
+class FavoritesListFile {
+public:
+    FavoritesListFile() = delete;
+
+    // The entries of a list file in order. A line starting with "BLOB#" (any case) is
+    // skipped; every other line is an entry, an empty one included. CR LF, LF and a
+    // bare CR all end a line. Nothing when the file cannot be read.
+    static std::optional<QStringList> read(const QString& fileName);
+
+    // Replaces the file with `entries`, each followed by CR LF. The new file is
+    // written beside the old and renamed into place, so a failure keeps the old list.
+    static bool write(const QString& fileName, const QStringList& entries);
+
+    // How many lines the file has, skipped lines included; nothing when unreadable.
+    static std::optional<int> lineCount(const QString& fileName);
+
+private:
+    static std::optional<QStringList> readLines(const QString& fileName);
+};
+
+}  // namespace orvia

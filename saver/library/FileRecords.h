@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace orvia {
+
+class MediaFormats;
+class TKFileDisplayController;
+class TdmTempDB;
+struct TFileRecord;
+struct TSettings;
+
+// The main form's work on file records and on the source mode: filling records from
+// rows and from names, and switching the file list between the folder table (mode 3)
+// and the favorites table (mode 4).
+class FileRecords {
+public:
+    // All four must outlive this object.
+    FileRecords(TSettings& settings, MediaFormats& formats, TdmTempDB& tables, TKFileDisplayController& grid);
+
+    // Fills `record` from the controller's display row `row`, then its false-extension
+    // flag and zoom. With no row (-1) the record is cleared and the answer is false.
+    bool SetFileRecordByNode(TFileRecord& record, int row);
+    bool NodeToFileRecord(int row, TFileRecord& record) { return SetFileRecordByNode(record, row); }
+
+    // Sets the fields a name decides (Filename, FullName, Path, Kind, IsFalseExtension,
+    // FileID, PathID, StorageMethod, Zoom) and leaves the others as they were.
+    void SetFileRecordByFileName(TFileRecord& record, const QString& fullName);
+    // The same on a cleared record.
+    void FilenameToFileRecord(const QString& fullName, TFileRecord& record);
+
+    // Shows the table of `newMode` (3 or 4). Each mode keeps the key it was left at and
+    // comes back to it; the folder list keeps its sort, the favorites list shows in its
+    // own order. The setting Mode follows.
+    void SetMode(int newMode);
+    // 0 until the first SetMode.
+    int CurrentMode() const { return currentMode_; }
+
+private:
+    void completeRecord(TFileRecord& record);
+
+    TSettings& settings_;
+    MediaFormats& formats_;
+    TdmTempDB& tables_;
+    TKFileDisplayController& grid_;
+    int currentMode_ = 0;
+    QHash<int, int> keptKeys_;
+    int folderSortColumn_ = -1;
+    int folderSortOrder_ = 0;  // Qt::SortOrder
+};
+
+}  // namespace orvia

@@ -1,0 +1,126 @@
+#include "saver/library/FolderListing.h"
+
+#include "common/PathRoutines.h"
+#include "platform/DialogService.h"
+#include "saver/library/FolderListingSink.h"
+#include "saver/library/FoundFileReader.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+namespace orvia {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcListing, "orvia.library.listing")
+
+// The hourglass while a listing runs, where there is a screen to show it on.
+class WaitCursor {
+public:
+    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (shown_) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    ~WaitCursor() {
+        if (shown_) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool shown_;
+};
+
+bool isFolderToEnter(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+}  // namespace
+
+FolderListing::FolderListing(FolderListingSink& sink, PathFixer fixPath, bool warnUser)
+    : sink_(sink), fixPath_(std::move(fixPath)), warnUser_(warnUser) {}
+
+void FolderListing::list(const QString& folder, const QString& wildcard, bool includeSubFolders) {
+    sink_.clear();
+    if (folder.trimmed().isEmpty()) {
+        return;
+    }
+    wildcard_ = wildcard;
+    wildcardByExtension_.clear();
+    subFolders_ = includeSubFolders;
+    {
+        const WaitCursor hourglass;
+        listFolder(normalisedFolder(folder));
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::processEvents();
+    }
+}
+
+QString FolderListing::inaccessibleFolderMessage(const QString& folder) {
+    return QStringLiteral("%1 is not accessible!\n\nThis folder was moved or removed.").arg(folder);
+}
+
+QString FolderListing::normalisedFolder(const QString& folder) const {
+    QString normalised = folder.trimmed();
+    if (!normalised.endsWith(u'/') && !normalised.endsWith(u'\\')) {
+        normalised += u'/';
+    }
+    return fixPath_ ? fixPath_(normalised) : normalised;
+}
+
+void FolderListing::listFolder(const QString& folder) {
+    FoundFileReader reader(folder);
+    if (!reader.isOpen()) {
+        reportInaccessible(folder, reader.openError());
+        return;
+    }
+    FoundFile entry;
+    int entriesRead = 0;
+    while (reader.next(entry)) {
+        ++entriesRead;
+        if (!entry.is(FileAttribute::Directory)) {
+            offer(entry);
+            continue;
+        }
+        if (!subFolders_) {
+            continue;
+        }
+        if (entriesRead > kEntriesBeforeSubFoldersOff) {
+            qCInfo(lcListing) << folder << "has too many entries: sub-folders are left out";
+            subFolders_ = false;
+            return;
+        }
+        // A link to a folder may lead back up the tree, so links are not followed.
+        if (isFolderToEnter(entry.name) && !reader.lastWasLink()) {
+            listFolder(folder + entry.name + u'/');
+        }
+    }
+}
+
+// The wildcard decides by the extension alone, and a folder of photos has few of
+// them: remembering each answer spares parsing the extension list for every file.
+void FolderListing::offer(const FoundFile& entry) {
+    const QString extension = ExtensionWithoutDot(entry.name);
+    auto known = wildcardByExtension_.constFind(extension);
+    if (known == wildcardByExtension_.cend()) {
+        known = wildcardByExtension_.insert(extension, ExtensionInList(entry.name, wildcard_));
+    }
+    if (*known) {
+        sink_.addFoundFile(entry);
+    }
+}
+
+void FolderListing::reportInaccessible(const QString& folder, const QString& reason) const {
+    qCWarning(lcListing) << "Cannot list" << folder << ":" << reason;
+    if (warnUser_) {
+        ShowMessage(MessageIcon::Warning, inaccessibleFolderMessage(folder));
+    }
+}
+
+}  // namespace orvia

@@ -1,0 +1,60 @@
+#include "saver/library/TFileRecord.h"
+
+#include "saver/settings/TSettings.h"
+
+#include <algorithm>
+
+namespace orvia {
+
+namespace {
+
+qint32 zoomFor(bool stretch, bool shrink) {
+    if (stretch && shrink) {
+        return kZoomFit;
+    }
+    if (stretch) {
+        return kZoomStretchOnly;
+    }
+    return shrink ? kZoomShrinkOnly : kZoomActualSize;
+}
+
+}  // namespace
+
+void TFileRecord::clear() {
+    const qint32 keptItemNo = ItemNo;
+    *this = TFileRecord{};
+    ItemNo = keptItemNo;
+}
+
+qint32 ZoomForKind(TMediaKind kind, const TSettings& settings) {
+    switch (kind) {
+    case mkImage:
+        return zoomFor(settings.ImageStretch, settings.ImageShrink);
+    case mkVideo:
+        return zoomFor(settings.VideoStretch, settings.VideoShrink);
+    default:
+        return kZoomActualSize;
+    }
+}
+
+}  // namespace orvia
+
+namespace orvia {
+
+namespace {
+
+qsizetype nameStart(const QString& fullName) {
+    return std::max(fullName.lastIndexOf(u'/'), fullName.lastIndexOf(u'\\')) + 1;
+}
+
+}  // namespace
+
+QString FolderOfFile(const QString& fullName) {
+    return fullName.left(nameStart(fullName));
+}
+
+QString NameOfFile(const QString& fullName) {
+    return fullName.mid(nameStart(fullName));
+}
+
+}  // namespace orvia

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "common/DateTime.h"
+#include "saver/library/PlayOrder.h"
+#include "saver/library/PlaylistModel.h"
+
+#include <QItemSelectionModel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemView;
+class QPoint;
+class QWidget;
+
+namespace orvia {
+
+class PlaylistTable;
+struct TFileRecord;
+
+// Windows virtual-key codes of the keys the file list reacts to.
+enum VirtualKey : int {
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+};
+
+// Stands between the current playlist table and its views: reads rows as file records,
+// moves the focus, keeps the slideshow's play order, reports the selection, switches
+// the five views and turns stored folders into usable paths.
+//
+// The views share model() (the rows in display order, with group heading rows) and
+// selectionModel(): its current index is the focused row and its selected rows are the
+// selection. "Row" in this interface is a display row of model(); -1 means no row.
+class TKFileDisplayController : public QObject {
+    Q_OBJECT
+
+public:
+    enum DisplayMode {
+        dmNone = -1,
+        dmFullDetails = 0,
+        dmFilenames = 1,
+        dmSmallThumbs = 2,
+        dmThumbnails = 3,
+        dmLargeThumbnails = 4,
+    };
+    static constexpr int kPageRows = 20;
+
+    explicit TKFileDisplayController(QObject* parent = nullptr);
+
+    PlaylistModel& model() { return model_; }
+    QItemSelectionModel& selectionModel() { return selection_; }
+    // Shows `table` (null shows nothing); the focus goes to its current row.
+    void setTable(PlaylistTable* table);
+    PlaylistTable* table() const { return model_.table(); }
+
+    // The views, both optional: the file grid (shown in full details, asked for points)
+    // and the thumbnail grid's widget (shown in the other views).
+    void setAttachedGrid(QAbstractItemView* grid);
+    void setAttachedThumbnailGrid(QWidget* thumbnails);
+
+    // The random numbers of the random play order: [0, bound).
+    void setRandomSource(PlayOrder::RandomSource random);
+
+    qint16 BrowseDirection = 1;
+    bool ShowFilenameWithSmallThumbs = true;
+    bool ShowDetailsWithThumbnails = false;
+    bool GridAutoWidth = false;
+    // Asked for a drive when a "%" folder is met and WildcardValue is empty; may leave
+    // `value` empty. `testFile` is the folder being fixed.
+    std::function<void(QString& value, const QString& testFile)> GetWildcardValue;
+    // Whether the thumbnail grid is still reading thumbnails; counts towards IsBusy.
+    std::function<bool()> ThumbnailGridBusy;
+
+    QString WildcardValue() const { return wildcardValue_; }
+    // Stored without a trailing separator; "E:" is kept as its drive letter "E".
+    void SetWildcardValue(const QString& value);
+    // Trimmed; "!label!" prefixes dropped; a leading "%" replaced by the wildcard
+    // drive; then a trailing separator added or one removed.
+    QString FixPath(const QString& folder, bool trailingBackslash);
+
+    // Reading rows; a missing or heading row gives empty values.
+    // Fills `record` from the row; false (record cleared) when there is no file row.
+    bool RowToFileRecord(int row, TFileRecord& record);
+    QString RowFilename(int row) const;
+    QString RowFolder(int row);
+    QString RowFullName(int row);
+    TDateTime RowDate(int row) const;
+    int RowKey(int row) const;
+    int FocusedRow() const;
+    int FocusedKey() const;
+    // Key of the file row under a point of the file grid's viewport, -1 if none.
+    int KeyAtPoint(const QPoint& point) const;
+
+    // Moving the focus: the new row becomes the focused and only selected row.
+    bool FocusKey(int key);
+    // Raises OrviaError when there is no row with the key.
+    void FocusKeyOrFail(int key);
+    bool NextRow();
+    bool PreviousRow();
+    bool PageDown();
+    bool PageUp();
+    bool FirstRow();
+    bool HomeRow();
+    bool LastRow();
+    // Focuses the file row at zero-based position n among the file rows (the last one
+    // when n is past the end).
+    void GotoIndex(int n);
+    void HandleKeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void HandleKey(int keyCode, Qt::KeyboardModifiers shift);
+
+    // Play order.
+    void BuildPlayOrder(bool selectedOnly);
+    bool NextInOrder();
+    bool PreviousInOrder();
+    void SyncOrderPosition();
+    qint16 SlideshowMethod() const { return static_cast<qint16>(order_.method()); }
+    void SetSlideshowMethod(int method);
+    const PlayOrder& playOrder() const { return order_; }
+
+    // Selection and counts.
+    QList<int> SelectedKeys();
+    int SelectedCount();
+    bool HasSelection();
+    bool HasMultipleSelection();
+    bool HasRows() const;
+    int RowCount() const;
+    int CurrentIndex() const;
+    void SelectAll();
+    void ClearSelection();
+
+    // Views.
+    int FileDisplayMode() const { return displayMode_; }
+    void SetFileDisplayMode(int mode);
+    void CycleDisplayMode();
+    void ClearGrouping();
+    bool IsThumbnailView() const;
+    // The widget of the current view, null when it is not attached.
+    QWidget* ActiveView() const;
+    void FocusActiveView();
+    void Repaint();
+    void SetShowFilenameWithSmallThumbs(bool show);
+    void SetShowDetailsWithThumbnails(bool show);
+
+    // Updating.
+    void BeginUpdate();
+    void EndUpdate();
+    void Refresh();
+    bool IsBusy() const { return updating_ || (ThumbnailGridBusy && ThumbnailGridBusy()); }
+
+signals:
+    void BeforeFileDisplayModeChange(int newMode);
+    void AfterDisplayModeChange(int newMode);
+    // For the thumbnail grid: the focused file changed, a key went down or up in a
+    // thumbnail view, the thumbnails should be read again.
+    void focusedKeyChanged(int key);
+    void thumbnailKeyDown(int keyCode, Qt::KeyboardModifiers shift);
+    void thumbnailKeyUp(int keyCode, Qt::KeyboardModifiers shift);
+    void thumbnailsRefreshRequested();
+    // The thumbnail grid should hold (true) or resume (false) its updates.
+    void thumbnailUpdatesHeld(bool held);
+
+private:
+    bool focusRow(int row);
+    int fileRowFrom(int row, int step) const;
+    int firstFileRow() const;
+    int lastFileRow() const;
+    bool stepRows(int count, int step);
+    bool isInFirstGroup(int row) const;
+    QList<int> collectKeys(bool selectedOnly);
+    void rebuildFromStart();
+    void rebuildFromFocus();
+    QString expandWildcard(const QString& folder);
+    void rememberFocus();
+    void restoreFocus();
+    void applyDisplayMode();
+
+    PlaylistModel model_;
+    QItemSelectionModel selection_;
+    PlayOrder order_;
+    QPointer<QAbstractItemView> grid_;
+    QPointer<QWidget> thumbnails_;
+    QString wildcardValue_;
+    int displayMode_ = dmNone;
+    bool updating_ = false;
+    int keptKey_ = -1;
+    int keptTopRow_ = -1;
+    QList<int> selectedKeys_;
+    bool selectedKeysStale_ = true;
+};
+
+}  // namespace orvia
