@@ -10,7 +10,10 @@
 #include "platform/OrviaError.h"
 #include "platform/RegistryStore.h"
 #include "platform/UserFolders.h"
+#include "saver/config/FileSource.h"
+#include "saver/imaging/TIEFunctions.h"
 #include "saver/library/FormatListBuilder.h"
+#include "saver/library/MediaFormats.h"
 #include "saver/library/MciExtensions.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/Folders.h"
@@ -98,6 +101,7 @@ void TfrmMain::FormCreate(const CommandLine& commandLine) {
         flags.initialising = true;
         idle_ = std::make_unique<IdleHook>([this] { return doidle(); }, this);
         flags.terminateRequest = true;
+        createImageServices();
         return;
     }
     setAcceptDrops(true);
@@ -108,6 +112,23 @@ void TfrmMain::FormCreate(const CommandLine& commandLine) {
         ShowMessage(MessageIcon::Warning, QStringLiteral("Form creation error!: %1").arg(QString::fromUtf8(error.what())),
                     MessageButtons::OK, this);
     }
+    createImageServices();
+}
+
+void TfrmMain::createImageServices() {
+    IEFunc_ = std::make_unique<TIEFunctions>(programFolder_);
+    formats_ = std::make_unique<MediaFormats>(settings_.formats, *IEFunc_, programFolder_);
+}
+
+void TfrmMain::attachDataModule(TdmTempDB& tables) {
+    QString dataFolder = IncludeSlash(settings_.DataPath);
+    if (dataFolder.isEmpty()) {
+        // Without a data folder the lists live in the private temporary folder for this run.
+        dataFolder = TempFolder();
+    }
+    fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder, [this] {
+        return IsInteractive(int(runMode_), false);
+    });
 }
 
 void TfrmMain::establishFolders() {
@@ -168,7 +189,9 @@ void TfrmMain::Setup() {
             }
         });
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
-        guardedStep(QStringLiteral("Error encountered on start up"), [this] { ensureDescriptionsFile(); });
+        guardedStep(QStringLiteral("Error encountered on start up"), [this] { fileSource_->openDescriptions(*IEFunc_); });
+        guardedStep(QStringLiteral("Error #SU45"),
+                    [this] { fileSource_->GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
         SetupApplicationDisplay(settings_.FilePosition);
     });
 }
@@ -181,18 +204,6 @@ void TfrmMain::applyWindowGeometry() {
     setGeometry(settings_.OrviaLeft, settings_.OrviaTop, settings_.OrviaWidth, settings_.OrviaHeight);
     if (settings_.OrviaMax) {
         setWindowState(windowState() | Qt::WindowMaximized);
-    }
-}
-
-void TfrmMain::ensureDescriptionsFile() {
-    descriptionsFile_ = IncludeSlash(settings_.DataPath) + QStringLiteral("descrip.dat");
-    if (QFile::exists(descriptionsFile_)) {
-        return;
-    }
-    QFile file(descriptionsFile_);
-    if (!file.open(QIODevice::WriteOnly) || file.write("[Descriptions]\r\n") < 0) {
-        // Descriptions are unavailable for the rest of the process.
-        descriptionsFile_.clear();
     }
 }
 
@@ -215,8 +226,9 @@ void TfrmMain::SetupApplicationDisplay(int resumePosition) {
     flags.displayInitialised = true;
 }
 
-void TfrmMain::selectSource(int /*resumePosition*/) {
+void TfrmMain::selectSource(int resumePosition) {
     pgcMain->setCurrentIndex(kSourcePage);
+    fileSource_->selectStartingSource(resumePosition, runMode_);
 }
 
 bool TfrmMain::writereg() {
@@ -273,8 +285,14 @@ bool TfrmMain::doidle() {
     return true;
 }
 
+// Unsaved changes of the current favorites list are saved without a question; a
+// save that fails or is cancelled keeps the window open.
 bool TfrmMain::FormCloseQuery() {
-    return true;
+    const StartupFlags& flags = StartupFlags::Process();
+    if (flags.terminateRequest || flags.initialising || !fileSource_) {
+        return true;
+    }
+    return fileSource_->bookmarks().PromptToSaveBookmarkFileChanges();
 }
 
 void TfrmMain::FormClose() {
@@ -285,6 +303,9 @@ void TfrmMain::FormClose() {
     }
     if (runMode_ == RunMode::Configure && !flags.closedByButton) {
         writereg();
+    }
+    if (fileSource_) {
+        fileSource_->bookmarks().SaveBookmarkHistory();
     }
     DeleteFileIfExists(TempFolder() + QStringLiteral("~pop.bmp"));
 }

@@ -13,9 +13,13 @@ class QTabWidget;
 
 namespace orvia {
 
+class FileSource;
 class IdleHook;
+class MediaFormats;
 class RegistryStore;
 class SettingsStore;
+class TIEFunctions;
+class TdmTempDB;
 
 // The configuration window. It exists for the whole process in the configuration
 // run and in a screen-saver run (hidden there unless the user asks for it), owns the
@@ -32,6 +36,13 @@ public:
     const QString& helpFile() const { return helpFile_; }
     const GridLayout& gridLayout() const { return gridLayout_; }
     RunMode runMode() const { return runMode_; }
+    TIEFunctions& IEFunc() { return *IEFunc_; }
+    MediaFormats& mediaFormats() { return *formats_; }
+
+    // The data module is created after this window; from then on the window works
+    // on its playlist tables.
+    void attachDataModule(TdmTempDB& tables);
+    FileSource& fileSource() { return *fileSource_; }
 
     // Loads the settings record and prepares the display; runs once per process, on
     // the first show of whichever window is shown first.
@@ -56,9 +67,9 @@ protected:
 private:
     void FormCreate(const CommandLine& commandLine);
     void establishFolders();
+    void createImageServices();
     void selectSource(int resumePosition);
     void applyWindowGeometry();
-    void ensureDescriptionsFile();
     bool doidle();
     bool FormCloseQuery();
     void FormClose();
@@ -73,7 +84,9 @@ private:
     GridLayout gridLayout_;
     QString programFolder_;
     QString helpFile_;
-    QString descriptionsFile_;
+    std::unique_ptr<TIEFunctions> IEFunc_;
+    std::unique_ptr<MediaFormats> formats_;
+    std::unique_ptr<FileSource> fileSource_;
     std::unique_ptr<IdleHook> idle_;
     QTabWidget* pgcMain = nullptr;
     QLabel* lblVersion = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/library/PlaylistTable.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
@@ -9,7 +11,6 @@
 
 namespace orvia {
 
-class PlaylistTable;
 struct PlaylistRow;
 
 // The rows of one playlist table in display order, for the file views and the display

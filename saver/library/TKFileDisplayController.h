@@ -3,6 +3,7 @@
 #include "common/DateTime.h"
 #include "saver/library/PlayOrder.h"
 #include "saver/library/PlaylistModel.h"
+#include "saver/library/PlaylistTable.h"
 
 #include <QItemSelectionModel>
 #include <QObject>
@@ -17,7 +18,7 @@ class QWidget;
 
 namespace orvia {
 
-class PlaylistTable;
+
 struct TFileRecord;
 
 // Windows virtual-key codes of the keys the file list reacts to.

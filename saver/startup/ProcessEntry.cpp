@@ -4,6 +4,7 @@
 #include "saver/startup/PreviewRunner.h"
 #include "platform/RegistryStore.h"
 #include "saver/config/TfrmMain.h"
+#include "saver/library/TdmTempDB.h"
 #include "saver/run/TdlgScreenSaver.h"
 
 #include <QApplication>
@@ -53,14 +54,22 @@ int ProcessEntry::runWindows() {
     QApplication::setApplicationDisplayName(QStringLiteral("Orvia Multimedia Screen Saver"));
     const CommandLine& commandLine = CommandLine::Process();
     RegistryStore& registry = RegistryStore::current();
+    // Declared first so that it goes last: both windows work on its tables.
+    std::unique_ptr<TdmTempDB> dmTempDB;
     std::unique_ptr<TdlgScreenSaver> screenSaver;
     std::unique_ptr<TfrmMain> frmMain;
+    const auto createDataModule = [&] {
+        dmTempDB = std::make_unique<TdmTempDB>(frmMain->settings(), frmMain->mediaFormats());
+        frmMain->attachDataModule(*dmTempDB);
+    };
     if (runMode_ == RunMode::Configure) {
         frmMain = std::make_unique<TfrmMain>(commandLine, registry);
+        createDataModule();
         screenSaver = std::make_unique<TdlgScreenSaver>();
     } else {
         screenSaver = std::make_unique<TdlgScreenSaver>();
         frmMain = std::make_unique<TfrmMain>(commandLine, registry);
+        createDataModule();
     }
     screenSaver->setMainForm(*frmMain);
     if (runMode_ == RunMode::Configure) {

@@ -1,8 +1,11 @@
 #include "saver/config/TfrmMain.h"
 
+#include "saver/config/FileSource.h"
+
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
+#include "saver/library/TdmTempDB.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/startup/StartupFlags.h"
 #include "saver/startup/TrayAutorun.h"
@@ -27,6 +30,17 @@ protected:
 
     QString stored(const QString& name) { return ReadRegString(kSettingsKey, name); }
 
+    // The configuration window with its data module, created in the order of a configuration run.
+    struct Run {
+        explicit Run(const QString& argument)
+            : window(CommandLine({argument}, {}), RegistryStore::current()),
+              tables(window.settings(), window.mediaFormats()) {
+            window.attachDataModule(tables);
+        }
+        TfrmMain window;
+        TdmTempDB tables;
+    };
+
     ScriptedDialogService dialogs;
     DialogService::Override guard{dialogs};
     RegistryStore& store = RegistryStore::current();
@@ -35,10 +49,10 @@ protected:
 TEST_F(TfrmMainTest, AFirstRunClosedByItsCloseBoxSavesEveryValue) {
     QString dataFolder;
     {
-        TfrmMain window(CommandLine({"/c"}, {}), store);
-        window.show();
-        dataFolder = window.settings().DataPath;
-        ASSERT_TRUE(window.close());
+        Run run("/c");
+        run.window.show();
+        dataFolder = run.window.settings().DataPath;
+        ASSERT_TRUE(run.window.close());
     }
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().constFirst().text.toStdString();
 
@@ -64,35 +78,36 @@ TEST_F(TfrmMainTest, AFirstRunClosedByItsCloseBoxSavesEveryValue) {
 
 TEST_F(TfrmMainTest, CancelSavesNothingAndOkSaves) {
     {
-        TfrmMain window(CommandLine({"/c"}, {}), store);
-        window.show();
-        window.settings().Sensitivity = 9;
-        window.closeByButton(false);
+        Run run("/c");
+        run.window.show();
+        run.window.settings().Sensitivity = 9;
+        run.window.closeByButton(false);
     }
     EXPECT_EQ(stored("Sensitivity"), "");
 
     StartupFlags::Process() = StartupFlags{};
     {
-        TfrmMain window(CommandLine({"/c"}, {}), store);
-        window.show();
-        window.settings().Sensitivity = 9;
-        window.closeByButton(true);
+        Run run("/c");
+        run.window.show();
+        run.window.settings().Sensitivity = 9;
+        run.window.closeByButton(true);
     }
     EXPECT_EQ(stored("Sensitivity"), "9");
 }
 
 TEST_F(TfrmMainTest, AScreenSaverRunSavesNothingAndAsksNothing) {
     {
-        TfrmMain window(CommandLine({"/s"}, {}), store);
-        window.Setup();
-        window.close();
+        Run run("/s");
+        run.window.Setup();
+        run.window.close();
     }
     EXPECT_EQ(stored("Sensitivity"), "");
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(TfrmMainTest, ResetSettingsAsksThenResetsTheWindowSize) {
-    TfrmMain window(CommandLine({"/c"}, {}), store);
+    Run run("/c");
+    TfrmMain& window = run.window;
     window.setGeometry(10, 10, 120, 90);
     dialogs.queueAnswer(MessageAnswer::No);
     window.resetSettingsCommand();
@@ -103,6 +118,51 @@ TEST_F(TfrmMainTest, ResetSettingsAsksThenResetsTheWindowSize) {
     EXPECT_EQ(window.geometry().size(), QSize(624, 460));
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[0].text, "Are you sure you want to reset all your view settings?");
+}
+
+// A folder of `count` pictures named 1.jpg, 2.jpg, ...; listing does not decode them.
+QString pictureFolder(int count) {
+    const QString folder = test::freshFolder("pictures");
+    for (int i = 1; i <= count; ++i) {
+        test::writeFile(QStringLiteral("%1/%2.jpg").arg(folder).arg(i), "not decoded by a listing");
+    }
+    return folder;
+}
+
+TEST_F(TfrmMainTest, AScreenSaverRunPlayedInOrderResumesAfterTheLastShownRow) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(5));
+    WriteRegString(kSettingsKey, "FilePosition", "3");
+    WriteRegString(kSettingsKey, "SlideshowDirection", "0");
+    struct Case {
+        const char* argument;
+        const char* direction;
+        int expectedRow;
+    };
+    for (const Case& c : {Case{"/s", "0", 3}, Case{"/c", "0", 0}, Case{"/s", "2", 0}}) {
+        StartupFlags::Process() = StartupFlags{};
+        WriteRegString(kSettingsKey, "SlideshowDirection", c.direction);
+        Run run(c.argument);
+        run.window.Setup();
+        EXPECT_EQ(run.window.fileSource().GridControl().RowCount(), 5);
+        EXPECT_EQ(run.window.fileSource().GridControl().FocusedRow(), c.expectedRow)
+            << c.argument << " direction " << c.direction;
+    }
+}
+
+TEST_F(TfrmMainTest, TheFavoritesSourceStartsWithTheFirstListOfTheHistory) {
+    const QString folder = pictureFolder(3);
+    Run first("/c");
+    const QString dataFolder = first.window.settings().DataPath;
+    const QString list = dataFolder + "/Holiday.fvt";
+    test::writeFile(list, (folder + "/2.jpg\r\n" + folder + "/gone.jpg\r\n").toUtf8());
+    test::writeFile(dataFolder + "/bkmklist.dat", (list + "\n").toUtf8());
+    WriteRegString(kSettingsKey, "Mode", "4");
+
+    StartupFlags::Process() = StartupFlags{};
+    Run run("/c");
+    run.window.Setup();
+    EXPECT_EQ(run.window.fileSource().bookmarks().GetCurrentBookmarkListFilename(), list);
+    EXPECT_EQ(run.window.fileSource().GridControl().RowCount(), 2);
 }
 
 TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {

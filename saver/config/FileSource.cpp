@@ -1,0 +1,82 @@
+#include "saver/config/FileSource.h"
+
+#include "common/FileRoutines.h"
+#include "saver/imaging/TIEFunctions.h"
+#include "saver/library/DescriptionsStore.h"
+#include "saver/library/EmbeddedCaptionSource.h"
+#include "saver/library/FileFilters.h"
+#include "saver/library/FolderListing.h"
+#include "saver/library/MediaFormats.h"
+#include "saver/library/TdmTempDB.h"
+#include "saver/settings/TSettings.h"
+
+namespace orvia {
+
+namespace {
+
+// A stored FilePosition is the index of the last shown row plus one; only these
+// positions move the start row.
+bool IsResumePosition(int position) {
+    return position > 0 && position < 1000;
+}
+
+constexpr int kRandomOrder = 2;
+
+}  // namespace
+
+// The caption embedded in a picture, for files without a description of their own.
+class FileSource::ImageCaptions final : public EmbeddedCaptionSource {
+public:
+    explicit ImageCaptions(TIEFunctions& images) : images_(images) {}
+    QString iptcCaption(const QString& fullName) override { return images_.GetIPTCCaption(fullName); }
+
+private:
+    TIEFunctions& images_;
+};
+
+FileSource::FileSource(TSettings& settings, MediaFormats& formats, TdmTempDB& tables, const QString& dataFolder,
+                       std::function<bool()> interactive)
+    : settings_(settings),
+      formats_(formats),
+      tables_(tables),
+      dataFolder_(dataFolder),
+      interactive_(std::move(interactive)),
+      records_(settings, formats, tables, grid_),
+      favoritesTable_(tables),
+      folderSink_(tables),
+      bookmarks_(favoritesTable_, settings, dataFolder,
+                 FavoritesEnvironment{{},
+                                      interactive_,
+                                      [this](const QString& name) { return formats_.checkformatsupported(name); },
+                                      [this](const QString& folder) { return grid_.FixPath(folder, false); },
+                                      IsRemovableDrive}) {
+    tables_.setPathFixer([this](const QString& folder) { return grid_.FixPath(folder, false); });
+}
+
+FileSource::~FileSource() = default;
+
+void FileSource::openDescriptions(TIEFunctions& images) {
+    captions_ = std::make_unique<ImageCaptions>(images);
+    descriptions_ = std::make_unique<DescriptionsStore>(dataFolder_, captions_.get());
+}
+
+void FileSource::listFolder() {
+    FolderListing listing(folderSink_, [this](const QString& folder) { return grid_.FixPath(folder, true); },
+                          interactive_());
+    listing.list(settings_.LastDir, GetCurrentFilter(settings_.formats), settings_.SubFolders);
+}
+
+void FileSource::selectStartingSource(int resumePosition, RunMode runMode) {
+    bookmarks_.LoadBookmarkHistory();
+    if (settings_.Mode == 3) {
+        listFolder();
+    }
+    records_.SetMode(settings_.Mode);
+    grid_.FirstRow();
+    if (IsResumePosition(resumePosition) && runMode != RunMode::Configure &&
+        settings_.SlideshowDirection != kRandomOrder) {
+        grid_.GotoIndex(resumePosition);
+    }
+}
+
+}  // namespace orvia

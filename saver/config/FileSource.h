@@ -1,0 +1,66 @@
+#pragma once
+
+#include "saver/library/BookmarkChooser.h"
+#include "saver/library/FileRecords.h"
+#include "saver/library/PlaylistFavoritesTable.h"
+#include "saver/library/PlaylistFolderSink.h"
+#include "saver/library/TKFileDisplayController.h"
+#include "saver/startup/CommandLine.h"
+
+#include <functional>
+#include <memory>
+
+namespace orvia {
+
+class DescriptionsStore;
+class TIEFunctions;
+class MediaFormats;
+class TdmTempDB;
+struct TSettings;
+
+// The configuration window's source and file list: the display controller over the
+// two playlist tables, the folder listing, the favorites lists and the descriptions.
+class FileSource {
+public:
+    // Everything given must outlive the source. `interactive` tells whether questions
+    // and warnings may be shown.
+    FileSource(TSettings& settings, MediaFormats& formats, TdmTempDB& tables, const QString& dataFolder,
+               std::function<bool()> interactive);
+    ~FileSource();
+
+    TKFileDisplayController& GridControl() { return grid_; }
+    FileRecords& records() { return records_; }
+    BookmarkChooser& bookmarks() { return bookmarks_; }
+    // Null when the descriptions file could not be had.
+    DescriptionsStore* descriptions() { return descriptions_.get(); }
+
+    // Opens "descrip.dat" in the data folder, creating it when missing; pictures
+    // without a description show their embedded caption, read by `images`.
+    void openDescriptions(TIEFunctions& images);
+
+    // The start of a run or of the configuration: the favorites list to begin with,
+    // the source of the setting Mode with its table filled, the first row, and in a
+    // screen-saver run played in order the row to resume from (`resumePosition`,
+    // the stored FilePosition).
+    void selectStartingSource(int resumePosition, RunMode runMode);
+    // Lists the source folder into the folder table.
+    void listFolder();
+
+private:
+    class ImageCaptions;
+
+    TSettings& settings_;
+    MediaFormats& formats_;
+    TdmTempDB& tables_;
+    QString dataFolder_;
+    std::function<bool()> interactive_;
+    TKFileDisplayController grid_;
+    FileRecords records_;
+    PlaylistFavoritesTable favoritesTable_;
+    PlaylistFolderSink folderSink_;
+    BookmarkChooser bookmarks_;
+    std::unique_ptr<ImageCaptions> captions_;
+    std::unique_ptr<DescriptionsStore> descriptions_;
+};
+
+}  // namespace orvia
