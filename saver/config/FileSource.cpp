@@ -1,6 +1,7 @@
 #include "saver/config/FileSource.h"
 
 #include "common/FileRoutines.h"
+#include "common/PathRoutines.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/library/DescriptionsStore.h"
 #include "saver/library/EmbeddedCaptionSource.h"
@@ -21,6 +22,11 @@ bool IsResumePosition(int position) {
 }
 
 constexpr int kRandomOrder = 2;
+
+// Files that play on: a new look at the same row must not restart them.
+bool KeepsPlaying(TMediaKind kind) {
+    return kind == mkSound || kind == mkVideo || kind == mkCommonWindows;
+}
 
 }  // namespace
 
@@ -77,6 +83,47 @@ void FileSource::selectStartingSource(int resumePosition, RunMode runMode) {
         settings_.SlideshowDirection != kRandomOrder) {
         grid_.GotoIndex(resumePosition);
     }
+}
+
+
+bool FileSource::SetCurrentFile(const QString& fullName) {
+    if (fullName.isEmpty() && KeepsPlaying(currentFile_.Kind) && currentFile_.ItemNo == grid_.FocusedKey()) {
+        return true;
+    }
+    clearcurrentfile();
+    if (!fullName.isEmpty()) {
+        int key = tables_.FindFileKey(fullName);
+        if (key < 0 && settings_.Mode == 3) {
+            listFolder();
+            key = tables_.FindFileKey(fullName);
+        }
+        if (key < 0 || !grid_.FocusKey(key)) {
+            return false;
+        }
+    }
+    records_.SetFileRecordByNode(currentFile_, grid_.FocusedRow());
+    return true;
+}
+
+void FileSource::UpdateCurrentFilename(const QString& newFullName, bool forceRefresh) {
+    const QString folder = FolderOfFile(newFullName);
+    currentFile_.FullName = newFullName;
+    currentFile_.Filename = NameOfFile(newFullName);
+    currentFile_.Path = IncludeSlash(folder);
+    currentFile_.PathID = -1;
+    if (tables_.memMode3.isEmpty() && settings_.Mode == 4) {
+        return;
+    }
+    const bool sameFolder = ExcludeSlash(folder).compare(ExcludeSlash(settings_.LastDir), Qt::CaseInsensitive) == 0;
+    if (sameFolder && !forceRefresh) {
+        tables_.RenameRow(3, currentFile_.ItemNo, QString(), currentFile_.Filename);
+    } else {
+        folderRefreshPending_ = true;
+    }
+}
+
+void FileSource::clearcurrentfile() {
+    currentFile_.clear();
 }
 
 }  // namespace orvia

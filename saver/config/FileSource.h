@@ -4,6 +4,7 @@
 #include "saver/library/FileRecords.h"
 #include "saver/library/PlaylistFavoritesTable.h"
 #include "saver/library/PlaylistFolderSink.h"
+#include "saver/library/TFileRecord.h"
 #include "saver/library/TKFileDisplayController.h"
 #include "saver/startup/CommandLine.h"
 
@@ -46,6 +47,21 @@ public:
     // Lists the source folder into the folder table.
     void listFolder();
 
+    // The file selected in the configuration window, or shown during a run.
+    const TFileRecord& currentFile() const { return currentFile_; }
+    // Makes `fullName` (empty: the focused row) the current file. A sound, video or
+    // document that is still the focused row stays current, so it keeps playing. A
+    // name not in the table is looked for again after listing the folder anew. False
+    // when the file is not in the table or cannot be focused.
+    bool SetCurrentFile(const QString& fullName);
+    // The current file got a new name (from the file viewer): the record follows, and
+    // the folder table's row too when the file stayed in the listed folder; otherwise
+    // the folder is listed anew when the next dialog closes.
+    void UpdateCurrentFilename(const QString& newFullName, bool forceRefresh);
+    void clearcurrentfile();
+    // The folder table waits to be listed anew.
+    bool folderRefreshPending() const { return folderRefreshPending_; }
+
 private:
     class ImageCaptions;
 
@@ -59,6 +75,8 @@ private:
     PlaylistFavoritesTable favoritesTable_;
     PlaylistFolderSink folderSink_;
     BookmarkChooser bookmarks_;
+    TFileRecord currentFile_;
+    bool folderRefreshPending_ = false;
     std::unique_ptr<ImageCaptions> captions_;
     std::unique_ptr<DescriptionsStore> descriptions_;
 };

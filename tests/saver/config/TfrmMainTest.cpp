@@ -165,6 +165,32 @@ TEST_F(TfrmMainTest, TheFavoritesSourceStartsWithTheFirstListOfTheHistory) {
     EXPECT_EQ(run.window.fileSource().GridControl().RowCount(), 2);
 }
 
+TEST_F(TfrmMainTest, TheCurrentFileFollowsNamesRowsAndRenames) {
+    const QString folder = pictureFolder(3);
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    Run run("/c");
+    run.window.Setup();
+    FileSource& source = run.window.fileSource();
+
+    ASSERT_TRUE(source.SetCurrentFile(folder + "/2.jpg"));
+    EXPECT_EQ(source.currentFile().FullName, folder + "/2.jpg");
+    EXPECT_EQ(source.GridControl().FocusedKey(), source.currentFile().ItemNo);
+
+    // A file added since the listing is found by listing again.
+    test::writeFile(folder + "/4.jpg", "new");
+    EXPECT_TRUE(source.SetCurrentFile(folder + "/4.jpg"));
+    EXPECT_FALSE(source.SetCurrentFile(folder + "/missing.jpg"));
+    EXPECT_EQ(source.currentFile().FullName, "");
+
+    ASSERT_TRUE(source.SetCurrentFile(folder + "/1.jpg"));
+    source.UpdateCurrentFilename(folder + "/renamed.jpg", false);
+    EXPECT_EQ(source.currentFile().Filename, "renamed.jpg");
+    EXPECT_TRUE(source.SetCurrentFile(folder + "/renamed.jpg")) << "the row did not follow the rename";
+    EXPECT_FALSE(source.folderRefreshPending());
+    source.UpdateCurrentFilename("/elsewhere/renamed.jpg", false);
+    EXPECT_TRUE(source.folderRefreshPending());
+}
+
 TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {
     WriteRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName, "/opt/orvia/OrviaPilot.exe");
     test::writeFile(TrayAutorun::AutostartEntryPath(), "[Desktop Entry]\n");
