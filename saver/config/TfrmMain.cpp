@@ -12,6 +12,7 @@
 #include "platform/UserFolders.h"
 #include "saver/config/FileSource.h"
 #include "saver/imaging/TIEFunctions.h"
+#include "saver/library/DefaultDir.h"
 #include "saver/library/FormatListBuilder.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/library/MciExtensions.h"
@@ -158,7 +159,9 @@ SettingsStore TfrmMain::settingsStore() {
         // The document view that decides the "TEST" entries comes with the file display.
         FormatListBuilder(formats, mci, programFolder_, [] { return false; }).SetDefaultFormats(false);
     };
-    environment.defaultSourceFolder = [] { return ExcludeSlash(PicturesFolder()); };
+    environment.defaultSourceFolder = [this] {
+        return getDefaultDir(DefaultDirFolders::ofThisSystem(programFolder_), IsInteractive(int(runMode_), false));
+    };
     return SettingsStore(registry_, environment);
 }
 

@@ -1,9 +1,11 @@
 #include "saver/library/DefaultDir.h"
 
+#include "common/PathRoutines.h"
 #include "platform/DialogService.h"
 #include "platform/UserFolders.h"
 #include "saver/library/FoundFileReader.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -34,8 +36,12 @@ bool holdsPhoto(const QString& folder) {
 }
 
 // The first immediate sub-folder of `folder` that holds a photo; empty when none
-// does or the folder cannot be read.
+// does or the folder cannot be read. A folder that is not there has no sub-folders:
+// a new user without a pictures folder is not told of an error.
 QString subFolderWithPhoto(const QString& folder, bool informUser) {
+    if (!QFileInfo::exists(ExcludeSlash(folder))) {
+        return {};
+    }
     FoundFileReader reader(folder);
     if (!reader.isOpen()) {
         qCWarning(lcDefaultDir) << "Cannot read" << folder << ":" << reader.openError();

@@ -56,6 +56,10 @@ TEST_F(DefaultDirTest, MissingFoldersHoldNothing) {
 
     write("Samples/demo.jpg");
     EXPECT_EQ(getDefaultDir(folders, false), base + "Samples/");
+
+    folders.pictures = base + "no-pictures-yet/";
+    EXPECT_EQ(getDefaultDir(folders, true), base + "Samples/");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a missing pictures folder is no error to report";
 }
 
 TEST_F(DefaultDirTest, UnreadablePictureSubFoldersAreReportedAndTheSearchGoesOn) {
