@@ -434,6 +434,10 @@ bool ProfileFile::writeSection(const QString& path, const QString& section,
     });
 }
 
+bool ProfileFile::canStoreKey(const QString& key) {
+    return storableEntry(key, QString());
+}
+
 bool ProfileFile::deleteKey(const QString& path, const QString& section, const QString& key) {
     return change(path, [&](const Document& document) -> QStringList {
         const Section* target = document.findSection(section);

@@ -69,6 +69,9 @@ public:
     // Removes every line of `key` in `section`, so the key reads as missing afterwards.
     // True when the key is gone, including when there was nothing to remove.
     static bool deleteKey(const QString& path, const QString& section, const QString& key);
+    // Whether `key` can be written so that it reads back as itself: no "=", no line
+    // break, not a comment or a section header.
+    static bool canStoreKey(const QString& key);
 
     // Removes every section named `section`: its header and all lines up to the next
     // section. True when the section is gone, including when there was none.

@@ -81,11 +81,17 @@ bool DescriptionsStore::WriteDescriptionLines(const QString& fullName, const QSt
         warnStoreMissing();
         return false;
     }
+    // A name the file cannot hold as a key fails alone; the store stays in use.
+    if (!ProfileFile::canStoreKey(fullName)) {
+        qCWarning(lcDescriptions) << "cannot keep a description for" << fullName;
+        return false;
+    }
     const bool written =
         lines.isEmpty() ? DeleteDescription(fullName)
                         : ProfileFile::writeString(path_, kSection, fullName,
                                                    kOpenMarker + DescriptionLinesToCommaText(lines) + kCloseMarker);
     if (!written) {
+        // The store has said so itself; the caller adds no second warning.
         switchOffAfterWriteError();
     }
     return true;

@@ -114,6 +114,14 @@ TEST_F(DescriptionsStoreTest, ShowingADescriptionLeavesTheBoxUnchanged) {
     EXPECT_FALSE(ProfileFile::keyNames(store.path(), DescriptionsStore::kSection).contains("/photos/a.jpg"));
 }
 
+TEST_F(DescriptionsStoreTest, ANameTheFileCannotHoldFailsAloneAndTheStoreStaysOn) {
+    EXPECT_FALSE(store.WriteDescriptionLines("/photos/a=b.png", {"Holiday"}));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(store.isEnabled());
+    EXPECT_TRUE(store.WriteDescriptionLines("/photos/c.png", {"Beach"}));
+    EXPECT_EQ(store.ReadDescriptionLines("/photos/c.png"), QStringList{"Beach"});
+}
+
 TEST_F(DescriptionsStoreTest, LongStoredValuesComeBackCut) {
     ASSERT_TRUE(store.WriteDescriptionLines("/photos/a.png", {QString(3000, u'x')}));
     // 2047 characters of ">xxx…": the closing marker is lost with the end.
