@@ -4,7 +4,6 @@
 #include "platform/ProfileFile.h"
 #include "saver/library/DescriptionsStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -42,11 +41,3 @@ void BM_ReadAfterFirstRead(benchmark::State& state) {
 BENCHMARK(BM_ReadAfterFirstRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

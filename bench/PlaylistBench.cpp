@@ -5,7 +5,6 @@
 #include "saver/library/PlaylistTable.h"
 #include "saver/library/TKFileDisplayController.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -74,11 +73,3 @@ void BM_LocateFile(benchmark::State& state) {
 BENCHMARK(BM_LocateFile);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

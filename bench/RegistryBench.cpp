@@ -3,7 +3,6 @@
 // from a screen-saver start to the first picture.
 #include "platform/RegistryStore.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -88,11 +87,3 @@ void BM_SettingsOpenAndLoad(benchmark::State& state) {
 BENCHMARK(BM_SettingsOpenAndLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
