@@ -33,6 +33,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace orvia {
@@ -74,7 +75,13 @@ void TfrmMain::buildControls() {
     displayLayout->addWidget(about);
     displayLayout->addStretch();
     pgcMain->addTab(display, QStringLiteral("Display"));
-    pgcMain->addTab(new QWidget, QStringLiteral("Source"));
+    auto* source = new QWidget;
+    auto* sourceLayout = new QVBoxLayout(source);
+    grdFiles = new QTableView;
+    grdFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sourceLayout->addWidget(grdFiles);
+    pgcMain->addTab(source, QStringLiteral("Source"));
     pgcMain->addTab(new QWidget, QStringLiteral("Music"));
     pgcMain->addTab(new QWidget, QStringLiteral("Other"));
 
@@ -130,6 +137,7 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder, [this] {
         return IsInteractive(int(runMode_), false);
     });
+    fileSource_->GridControl().setAttachedGrid(grdFiles);
 }
 
 void TfrmMain::establishFolders() {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QTabWidget;
+class QTableView;
 
 namespace orvia {
 
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<IdleHook> idle_;
     QTabWidget* pgcMain = nullptr;
     QLabel* lblVersion = nullptr;
+    QTableView* grdFiles = nullptr;
 };
 
 }  // namespace orvia
