@@ -470,7 +470,9 @@ bool ProfileFile::eraseSection(const QString& path, const QString& section) {
 
 QStringList ProfileFile::sectionNames(const QString& path) {
     QStringList names;
-    for (const Section& section : readDocument(path)->sections) {
+    // Held here: a range-for does not keep the temporary pointer alive.
+    const auto document = readDocument(path);
+    for (const Section& section : document->sections) {
         names.append(section.name);
     }
     return names;
