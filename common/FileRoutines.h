@@ -69,7 +69,6 @@ struct DeleteOptions {
     bool allowUndo = true;  // to the trash rather than deleted for good
     bool noConfirmation = false;
     bool noErrorUI = false;
-    bool noProgress = false;  // accepted for callers' sake: deleting shows no progress
 };
 
 // Deletes the files of a ";"-separated list (folders in it are left alone), after a

@@ -9,7 +9,6 @@ namespace orvia {
 struct BrowseOptions {
     bool showFiles = false;        // list files beside the folders
     bool newFolderButton = false;  // let the user create folders
-    bool newDialogStyle = false;   // accepted for callers' sake: there is one dialog style only
 };
 
 // Lets the user pick an existing folder, starting at `folder` (or at `root` when
