@@ -54,6 +54,12 @@ ExifAdapter::Fields ExifAdapter::read(const QString& fileName) {
             fields.orientation = int(orientation->toLong());
         const auto taken = exif.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
         if (taken != exif.end()) fields.dateTimeOriginal = QString::fromStdString(taken->toString());
+        const auto maker = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
+        if (maker != exif.end()) fields.cameraMaker = QString::fromStdString(maker->toString());
+        const auto model = exif.findKey(Exiv2::ExifKey("Exif.Image.Model"));
+        if (model != exif.end()) fields.cameraModel = QString::fromStdString(model->toString());
+        const auto exposure = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
+        if (exposure != exif.end() && exposure->count() > 0) fields.exposureTime = double(exposure->toFloat());
         for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
             if (datum.record() != 2) continue;
             if (datum.tag() == 120) fields.iptcCaption = iptcText(datum);

@@ -16,6 +16,9 @@ public:
         bool hasExif = false;
         int orientation = 0;       // 0 when none is recorded
         QString dateTimeOriginal;  // "YYYY:MM:DD hh:mm:ss" as stored
+        QString cameraMaker;       // Exif.Image.Make, as stored (may end in a NUL)
+        QString cameraModel;       // Exif.Image.Model
+        double exposureTime = 0;   // seconds; 0 when none is recorded
         QString iptcCaption;       // record 2, dataset 120
         QStringList iptcKeywords;  // record 2, dataset 25, in file order
         QString error;             // empty on success

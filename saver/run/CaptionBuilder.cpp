@@ -1,0 +1,115 @@
+#include "saver/run/CaptionBuilder.h"
+
+#include "common/PathRoutines.h"
+#include "saver/settings/TSettings.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+namespace orvia {
+
+namespace {
+
+const QString kCameraFieldsExtensions = QStringLiteral(
+    "*.TIF;*.TIFF;*.JPE;*.JPG;*.JPEG;*.ARW;*.CRW;*.CR2;*.DNG;*.NEF;*.RAW;*.PEF;*.RAF;*.X3F;*.BAY;*.ORF;*.MRW;*.SRF;*."
+    "DCR;");
+
+// Halves go to the even number, as the exposure texts are rounded.
+qint64 RoundHalfEven(double value) {
+    return qint64(std::nearbyint(value));
+}
+
+// Trimmed, one trailing NUL removed (cameras pad their names with them), trimmed again.
+QString CleanCameraText(const QString& text) {
+    QString cleaned = text.trimmed();
+    if (cleaned.endsWith(QChar(0))) {
+        cleaned.chop(1);
+    }
+    return cleaned.trimmed();
+}
+
+QString FileNameForCaption(const QString& fullName, bool hideFileExt) {
+    return hideFileExt ? NameWithoutExtension(fullName) : QFileInfo(fullName).fileName();
+}
+
+QString DateText(TDateTime date, QLocale::FormatType format) {
+    return date == 0 ? QString() : QLocale().toString(QtFromDateTime(date).date(), format);
+}
+
+}  // namespace
+
+bool HasCameraFieldsExtension(const QString& fileName) {
+    return !QFileInfo(fileName).suffix().isEmpty() && ExtensionInList(fileName, kCameraFieldsExtensions);
+}
+
+QString CameraName(const QString& maker, const QString& model) {
+    const QString cleanMaker = CleanCameraText(maker);
+    const QString cleanModel = CleanCameraText(model);
+    // "NIKON CORPORATION" and the like: the model names the camera well enough.
+    if (cleanMaker.contains(u' ') || cleanModel.toUpper().contains(cleanMaker.toUpper())) {
+        return cleanModel;
+    }
+    return (cleanMaker + u' ' + cleanModel).trimmed();
+}
+
+QString ExposureText(double seconds) {
+    if (seconds > 1) {
+        return QStringLiteral("%1 Seconds").arg(RoundHalfEven(seconds));
+    }
+    if (seconds > 0) {
+        return QStringLiteral("1/%1 Second").arg(RoundHalfEven(1 / seconds));
+    }
+    return {};
+}
+
+QString CameraCaption(const CameraFacts& facts) {
+    if (!facts.hasCameraData) {
+        return {};
+    }
+    const QString name = CameraName(facts.maker, facts.model);
+    const QString exposure = ExposureText(facts.exposureSeconds);
+    if (!name.isEmpty() && !exposure.isEmpty()) {
+        return name + QStringLiteral(", ") + exposure;
+    }
+    return name.isEmpty() ? exposure : name;
+}
+
+QString CaptionText(int choice, const QString& fullName, bool hideFileExt, CaptionSource& source) {
+    switch (choice) {
+    case ccFilename:
+        return FileNameForCaption(fullName, hideFileExt);
+    case ccDate:
+        return DateText(source.pictureDate(fullName), QLocale::LongFormat);
+    case ccFilenameAndDate:
+        return FileNameForCaption(fullName, hideFileExt) + QStringLiteral(", ") +
+               DateText(source.pictureDate(fullName), QLocale::ShortFormat);
+    case ccDescription:
+        return source.description(fullName);
+    case ccCameraFields:
+        return HasCameraFieldsExtension(fullName) ? CameraCaption(source.cameraFacts(fullName)) : QString();
+    case ccFolderAndFilename:
+        return fullName;
+    default:
+        return {};
+    }
+}
+
+CaptionTexts BuildCaptions(const TSettings& settings, const QString& fullName, CaptionSource& source) {
+    return {CaptionText(settings.SSTopTextDisplayText, fullName, settings.HideFileExt, source),
+            CaptionText(settings.SSBottomTextDisplayText, fullName, settings.HideFileExt, source)};
+}
+
+QRect TopCaptionRect(const QRect& area, int textHeight) {
+    QRect rect;
+    rect.setCoords(area.left() + 20, 20, area.right() - 20, textHeight + 30);
+    return rect;
+}
+
+QRect BottomCaptionRect(const QRect& area, int textHeight) {
+    QRect rect;
+    rect.setCoords(area.left() + 20, area.bottom() - textHeight - 40, area.right() - 20, area.bottom() - 20);
+    return rect;
+}
+
+}  // namespace orvia
