@@ -1,11 +1,11 @@
 #include "saver/run/CaptionBuilder.h"
 
 #include "common/PathRoutines.h"
+#include "saver/imaging/FitRoutines.h"
 #include "saver/settings/TSettings.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <cmath>
 
 namespace orvia {
 
@@ -14,11 +14,6 @@ namespace {
 const QString kCameraFieldsExtensions = QStringLiteral(
     "*.TIF;*.TIFF;*.JPE;*.JPG;*.JPEG;*.ARW;*.CRW;*.CR2;*.DNG;*.NEF;*.RAW;*.PEF;*.RAF;*.X3F;*.BAY;*.ORF;*.MRW;*.SRF;*."
     "DCR;");
-
-// Halves go to the even number, as the exposure texts are rounded.
-qint64 RoundHalfEven(double value) {
-    return qint64(std::nearbyint(value));
-}
 
 // Trimmed, one trailing NUL removed (cameras pad their names with them), trimmed again.
 QString CleanCameraText(const QString& text) {
