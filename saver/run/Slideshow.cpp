@@ -1,0 +1,193 @@
+#include "saver/run/Slideshow.h"
+
+#include "saver/run/RunFlags.h"
+#include "saver/settings/TSettings.h"
+
+#include <algorithm>
+
+namespace orvia {
+
+RunFlags& RunFlags::Process() {
+    static RunFlags flags;
+    return flags;
+}
+
+Slideshow::Slideshow(const TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
+                     std::function<int(int)> randomBelow)
+    : settings_(settings),
+      flags_(flags),
+      timer_(timer),
+      host_(host),
+      picker_(std::move(randomBelow)),
+      delayPosition_(settings.SlideshowDelay) {}
+
+void Slideshow::ActivateSlideshow(bool on) {
+    if (on && host_.fileCount() == 0) {
+        return;
+    }
+    flags_.pausePending = false;
+    memoryWallSteps_ = 0;
+    UpdateSlideInterval();
+    // Backwards from the first file there is nothing to play.
+    if (on && settings_.SlideshowDirection == 1 && host_.currentFileIsFirst()) {
+        host_.setPlayDirection(0);
+    }
+    if (on == flags_.slideshowActive) {
+        return;
+    }
+    if (on) {
+        host_.clearGrouping();
+    }
+    flags_.slideshowActive = on;
+    if (on) {
+        ResetDisplayModePick();
+        host_.startPlaying();
+        if (!flags_.loading) {
+            slideshowtimerTimer();
+        }
+        return;
+    }
+    if (flags_.loading) {
+        flags_.loadCancelRequested = true;
+    }
+    host_.stopPlaying();
+}
+
+void Slideshow::slideshowtimerTimer() {
+    // While the configuration window is open over a run the ticks are ignored; the
+    // timer keeps running so the show goes on when it closes.
+    if (flags_.configurationOpen) {
+        return;
+    }
+    timer_.setEnabled(false);
+    if (flags_.pausePending) {
+        flags_.pausePending = false;
+        return;
+    }
+    if (!flags_.slideshowActive) {
+        return;
+    }
+    host_.stepPlayOrder(flags_.previousPending);
+    if (flags_.previousPending || flags_.nextPending) {
+        flags_.navigationUsed = true;
+    }
+    flags_.previousPending = false;
+    flags_.nextPending = false;
+    // The wallpaper changes once per run, at its second step.
+    if (settings_.RandomWallpaper && host_.isScreenSaverRun() && flags_.fileShown && !flags_.wallpaperChanged) {
+        flags_.wallpaperChanged = true;
+        host_.changeWallpaper();
+    }
+    host_.loadCurrentFile(1);
+}
+
+void Slideshow::UpdateSlideInterval() {
+    IntervalInputs inputs;
+    inputs.delayPosition = delayPosition_;
+    inputs.fastAdvance = flags_.fastAdvance;
+    if (!inputs.fastAdvance) {
+        inputs.displayMode = CurrentDisplayMode();
+    }
+    inputs.transEnabled = settings_.TransEnabled;
+    inputs.transDurationMs = settings_.TransDuration;
+    inputs.memoryWallSteps = memoryWallSteps_;
+    inputs.memoryWallTransDurationMs = settings_.MemoryWallTransDuration;
+    timer_.setInterval(SlideInterval(inputs));
+}
+
+int Slideshow::CurrentDisplayMode() {
+    return picker_.CurrentDisplayMode(settings_.SlideshowMode);
+}
+
+bool Slideshow::IsBusy() {
+    return flags_.loading || host_.displayControllerBusy() || !flags_.dialogFree;
+}
+
+void Slideshow::FileLoadingCompleted() {
+    flags_.loading = false;
+    if (flags_.slideshowActive) {
+        flags_.fileDone = true;
+    }
+}
+
+bool Slideshow::mediaHoldsTimer() {
+    return host_.currentFilePlaysInPanel() && !flags_.mediaFinished;
+}
+
+void Slideshow::doidle() {
+    if (settings_.AlternativeSSLoad) {
+        if (flags_.fileDone && flags_.slideshowActive) {
+            flags_.fileDone = false;
+            UpdateSlideInterval();
+            if (flags_.previousPending || flags_.nextPending) {
+                host_.postMessage(kAdvanceNow);
+                return;
+            }
+            // A playing video or sound re-arms the timer when its track ends.
+            if (!mediaHoldsTimer()) {
+                timer_.setEnabled(true);
+            }
+            return;
+        }
+    } else if (!flags_.loading && !host_.displayControllerBusy() && flags_.dialogFree && !flags_.reloadPending &&
+               flags_.slideshowActive && !timer_.isEnabled() && !mediaHoldsTimer()) {
+        UpdateSlideInterval();
+        timer_.setEnabled(true);
+        return;
+    }
+    if (zoomQualityPending) {
+        zoomQualityPending = false;
+        host_.postMessage(kZoomQuality);
+        return;
+    }
+    if (flags_.slideshowActive || flags_.loading || !host_.displayInitialised() || IsBusy()) {
+        return;
+    }
+    if (flags_.reloadPending) {
+        flags_.reloadPending = false;
+        host_.postMessage(kReloadCurrent);
+    } else if (flags_.showPending) {
+        flags_.showPending = false;
+        host_.postMessage(kShowCurrent);
+    }
+}
+
+void Slideshow::mediaTrackEnded() {
+    if (flags_.slideshowActive) {
+        timer_.setEnabled(true);
+    }
+}
+
+bool Slideshow::mayStartLoad(bool requestedIsShown) {
+    if (!IsBusy()) {
+        return true;
+    }
+    if (requestedIsShown) {
+        return false;
+    }
+    if (flags_.loading && !flags_.slideshowActive) {
+        flags_.loadCancelRequested = true;
+    } else if (!flags_.slideshowActive || settings_.AlternativeSSLoad) {
+        flags_.reloadPending = true;
+    }
+    return false;
+}
+
+bool Slideshow::beginLoad() {
+    flags_.fastAdvance = false;
+    if (flags_.loading) {
+        flags_.loadCancelRequested = true;
+        return false;
+    }
+    flags_.reloadPending = false;
+    flags_.showPending = false;
+    flags_.loading = true;
+    return true;
+}
+
+void Slideshow::DelayTrackChange(int position) {
+    delayPosition_ = std::clamp(position, 0, 20);
+    UpdateSlideInterval();
+}
+
+}  // namespace orvia
