@@ -11,6 +11,8 @@ packages=(
   # reader module, and Qt's reader plug-ins for the other formats
   libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev libexiv2-dev libmagick++-6.q16-dev
   qt6-image-formats-plugins
+  # the HTML view of documents (optional at build time)
+  qt6-webengine-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
   # a real X display for window tests and screenshots

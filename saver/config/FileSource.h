@@ -49,6 +49,7 @@ public:
 
     // The file selected in the configuration window, or shown during a run.
     const TFileRecord& currentFile() const { return currentFile_; }
+    TFileRecord& currentFile() { return currentFile_; }
     // Makes `fullName` (empty: the focused row) the current file. A sound, video or
     // document that is still the focused row stays current, so it keeps playing. A
     // name not in the table is looked for again after listing the folder anew. False

@@ -16,6 +16,11 @@
 #include "saver/library/FormatListBuilder.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/library/MciExtensions.h"
+#include "saver/run/ImageView.h"
+#include "saver/run/PictureCaptionSource.h"
+#include "saver/run/QtSlideshowTimer.h"
+#include "saver/run/RunFlags.h"
+#include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/Folders.h"
 #include "saver/settings/SettingsStore.h"
@@ -24,6 +29,13 @@
 #include "saver/startup/TrayAutorun.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QSplitter>
+#include <QWheelEvent>
+#include "platform/PostedMessage.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -54,9 +66,10 @@ enum TabPage { kDisplayPage = 0, kSourcePage = 1, kMusicPage = 2, kOtherPage = 3
 }  // namespace
 
 TfrmMain::TfrmMain(const CommandLine& commandLine, RegistryStore& registry, QWidget* parent)
-    : QMainWindow(parent), registry_(registry), runMode_(commandLine.runMode()) {
+    : QMainWindow(parent), registry_(registry), runMode_(commandLine.runMode()), flags_(RunFlags::Process()) {
     buildControls();
     FormCreate(commandLine);
+    createSlideshow();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -77,10 +90,23 @@ void TfrmMain::buildControls() {
     pgcMain->addTab(display, QStringLiteral("Display"));
     auto* source = new QWidget;
     auto* sourceLayout = new QVBoxLayout(source);
+    auto* splitter = new QSplitter;
     grdFiles = new QTableView;
     grdFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sourceLayout->addWidget(grdFiles);
+    connect(grdFiles, &QTableView::doubleClicked, this, [this] { LoadFile(QString(), 2); });
+    splitter->addWidget(grdFiles);
+    auto* preview = new QWidget;
+    auto* previewLayout = new QVBoxLayout(preview);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    iePreview_ = new ImageView;
+    iePreview_->setMinimumSize(160, 120);
+    previewLayout->addWidget(iePreview_, 1);
+    chkPreview_ = new QCheckBox(QStringLiteral("Preview"));
+    chkPreview_->setChecked(true);
+    previewLayout->addWidget(chkPreview_);
+    splitter->addWidget(preview);
+    sourceLayout->addWidget(splitter);
     pgcMain->addTab(source, QStringLiteral("Source"));
     pgcMain->addTab(new QWidget, QStringLiteral("Music"));
     pgcMain->addTab(new QWidget, QStringLiteral("Other"));
@@ -138,6 +164,27 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
         return IsInteractive(int(runMode_), false);
     });
     fileSource_->GridControl().setAttachedGrid(grdFiles);
+    captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
+    filePresenter_ = std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
+                                                   static_cast<FilePresenterHost&>(*this),
+                                                 programFolder_, this);
+    connect(grdFiles->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
+            LoadFile(QString(), 1);
+        }
+    });
+}
+
+void TfrmMain::createSlideshow() {
+    slideshowtimer_ = std::make_unique<QtSlideshowTimer>([this] { slideshow_->slideshowtimerTimer(); });
+    slideshow_ = std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this), [](int bound) {
+        return int(QRandomGenerator::global()->bounded(bound));
+    });
+    messages_ = new MessageTarget(this);
+    messages_->setHandler(Slideshow::kShowCurrent, [this](const PostedMessage&) { LoadFile(QString(), 0); });
+    messages_->setHandler(Slideshow::kReloadCurrent, [this](const PostedMessage&) { LoadFile(QString(), 1); });
+    messages_->setHandler(Slideshow::kZoomQuality, [this](const PostedMessage&) { setzoomproperties(targetView()); });
+    messages_->setHandler(Slideshow::kAdvanceNow, [this](const PostedMessage&) { slideshow_->slideshowtimerTimer(); });
 }
 
 void TfrmMain::establishFolders() {
@@ -203,6 +250,7 @@ void TfrmMain::Setup() {
         guardedStep(QStringLiteral("Error encountered on start up"), [this] { fileSource_->openDescriptions(*IEFunc_); });
         guardedStep(QStringLiteral("Error #SU45"),
                     [this] { fileSource_->GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
+        slideshow_->DelayTrackChange(settings_.SlideshowDelay);
         SetupApplicationDisplay(settings_.FilePosition);
     });
 }
@@ -292,8 +340,241 @@ bool TfrmMain::doidle() {
         flags.terminateRequest = false;
         QApplication::restoreOverrideCursor();
         QApplication::quit();
+        return true;
+    }
+    if (slideshow_ && fileSource_) {
+        slideshow_->doidle();
     }
     return true;
+}
+
+// ---- Showing files ----
+
+bool TfrmMain::previewChecked() const {
+    return chkPreview_->isChecked();
+}
+
+bool TfrmMain::LoadFile(const QString& name, int showMode) {
+    if (!fileSource_) {
+        return true;
+    }
+    if (showMode == 1 && !previewChecked() && !flags_.running) {
+        showMode = 0;
+    }
+    const QString requested = name.isEmpty() ? fileSource_->GridControl().RowFullName(fileSource_->GridControl().FocusedRow()) : name;
+    if (!slideshow_->mayStartLoad(!requested.isEmpty() && requested == fileSource_->currentFile().FullName &&
+                                  fileSource_->GridControl().FocusedRow() >= 0)) {
+        return true;
+    }
+    bool result = true;
+    try {
+        if (fileSource_->SetCurrentFile(name) && !fileSource_->currentFile().FullName.isEmpty()) {
+            filePresenter_->ShowFile(showMode != 0 && showMode != -1);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcMain) << "loading" << name << error.what();
+        result = false;
+    }
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+void TfrmMain::UnloadDisplayedImage() {
+    filePresenter_->UnloadDisplayedImage();
+}
+
+void TfrmMain::ReloadFile() {
+    LoadFile(QString(), 1);
+}
+
+void TfrmMain::setzoomproperties(ImageView& view) {
+    FilePresenter::setzoomproperties(view, settings_.ImageZoomQuality);
+}
+
+bool TfrmMain::stepDisplay(bool back) {
+    TKFileDisplayController& grid = fileSource_->GridControl();
+    return back ? grid.PreviousInOrder() : grid.NextInOrder();
+}
+
+void TfrmMain::DeletePOPFile() {
+    DeleteFileIfExists(TempFolder() + QStringLiteral("~pop.bmp"));
+}
+
+void TfrmMain::showModalOverRun() {
+    QEventLoop loop;
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+    raise();
+    activateWindow();
+    connect(this, &TfrmMain::hiddenOverRun, &loop, &QEventLoop::quit);
+    loop.exec();
+    setWindowModality(Qt::NonModal);
+}
+
+// ---- The slideshow's host ----
+
+int TfrmMain::fileCount() {
+    return fileSource_ ? fileSource_->GridControl().RowCount() : 0;
+}
+
+bool TfrmMain::stepPlayOrder(bool back) {
+    return stepDisplay(back);
+}
+
+void TfrmMain::loadCurrentFile(int showMode) {
+    LoadFile(QString(), showMode);
+}
+
+void TfrmMain::postMessage(int number) {
+    PostMessage(messages_, number);
+}
+
+// Videos and sounds play in the multimedia panel, which comes with its own issue of
+// the program; until then no file holds the timer.
+bool TfrmMain::currentFilePlaysInPanel() {
+    return false;
+}
+
+bool TfrmMain::displayControllerBusy() {
+    return fileSource_ && fileSource_->GridControl().IsBusy();
+}
+
+bool TfrmMain::displayInitialised() {
+    return StartupFlags::Process().displayInitialised;
+}
+
+bool TfrmMain::isScreenSaverRun() {
+    return runMode_ == RunMode::ScreenSaver;
+}
+
+bool TfrmMain::currentFileIsFirst() {
+    return fileSource_->GridControl().CurrentIndex() <= 0;
+}
+
+void TfrmMain::setPlayDirection(int direction) {
+    settings_.SlideshowDirection = direction;
+    fileSource_->GridControl().SetSlideshowMethod(direction);
+}
+
+void TfrmMain::clearGrouping() {
+    fileSource_->GridControl().ClearGrouping();
+}
+
+void TfrmMain::startPlaying() {
+    if (screenSaver_ && flags_.running) {
+        screenSaver_->PositionOnDesktop(true);
+    }
+    DeletePOPFile();
+    fileSource_->GridControl().BuildPlayOrder(false);
+    if (!settings_.SSToolButton) {
+        targetView().setCursor(Qt::BlankCursor);
+    }
+}
+
+void TfrmMain::stopPlaying() {
+    if (!settings_.SSToolButton) {
+        targetView().unsetCursor();
+    }
+    hideWarningAndCaptions();
+    DeletePOPFile();
+}
+
+// The wallpaper changer takes its turn here once it exists.
+void TfrmMain::changeWallpaper() {}
+
+// ---- The file display's host ----
+
+ImageView& TfrmMain::targetView() {
+    return flags_.running && screenSaver_ ? screenSaver_->ieSS() : *iePreview_;
+}
+
+bool TfrmMain::fullScreenRunning() {
+    return flags_.running;
+}
+
+TFileRecord& TfrmMain::currentFile() {
+    return fileSource_->currentFile();
+}
+
+int TfrmMain::displayMode() {
+    return slideshow_->CurrentDisplayMode();
+}
+
+void TfrmMain::setCaptions(const QString& top, const QString& bottom) {
+    if (screenSaver_) {
+        screenSaver_->ShowSSFileName(top, bottom);
+    }
+}
+
+void TfrmMain::showWarning(const QString& text) {
+    if (screenSaver_) {
+        screenSaver_->ShowSSWarning(text);
+    }
+}
+
+void TfrmMain::hideWarningAndCaptions() {
+    if (screenSaver_) {
+        screenSaver_->hideWarning();
+        screenSaver_->ShowSSFileName(QString(), QString());
+    }
+}
+
+void TfrmMain::fileChanged() {
+    if (screenSaver_) {
+        screenSaver_->fileChanged();
+    }
+}
+
+void TfrmMain::fileLoadEnded() {}
+
+// ---- Keys and the wheel ----
+
+void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
+    QMainWindow::keyReleaseEvent(event);
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        return;
+    }
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    const int key = event->key();
+    const auto stepAndLoad = [this](bool back) {
+        if (stepDisplay(back)) {
+            LoadFile(QString(), 1);
+        }
+    };
+    if (flags_.slideshowActive && !flags_.running) {
+        switch (key) {
+        case Qt::Key_Escape: slideshow_->ActivateSlideshow(false); return;
+        case Qt::Key_Left:
+        case Qt::Key_Up: stepAndLoad(true); return;
+        case Qt::Key_Right:
+        case Qt::Key_Down: stepAndLoad(false); return;
+        case Qt::Key_Comma: slideshow_->DelayTrackChange(slideshow_->delayPosition() - 1); return;
+        case Qt::Key_Period: slideshow_->DelayTrackChange(slideshow_->delayPosition() + 1); return;
+        default: break;
+        }
+    }
+    if (key == Qt::Key_S && !keypad) {
+        slideshow_->ActivateSlideshow(!flags_.slideshowActive);
+    } else if (key == Qt::Key_0 && keypad) {
+        if (flags_.loading) {
+            flags_.loadCancelRequested = true;
+        } else {
+            ReloadFile();
+        }
+    } else if (key == Qt::Key_F5) {
+        fileSource_->listFolder();
+    }
+}
+
+void TfrmMain::wheelEvent(QWheelEvent* event) {
+    if (!settings_.UseMouseWheel || !flags_.slideshowActive) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    slideshow_->DelayTrackChange(slideshow_->delayPosition() + steps);
+    event->accept();
 }
 
 // Unsaved changes of the current favorites list are saved without a question; a
@@ -318,12 +599,18 @@ void TfrmMain::FormClose() {
     if (fileSource_) {
         fileSource_->bookmarks().SaveBookmarkHistory();
     }
-    DeleteFileIfExists(TempFolder() + QStringLiteral("~pop.bmp"));
+    DeletePOPFile();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    // Over a run this window only goes away; the run then ends and the program with it.
+    if (flags_.configurationOpen) {
+        event->accept();
+        emit hiddenOverRun();
         return;
     }
     FormClose();

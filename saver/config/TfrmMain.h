@@ -1,5 +1,8 @@
 #pragma once
 
+#include "saver/library/TFileRecord.h"
+#include "saver/run/FilePresenter.h"
+#include "saver/run/Slideshow.h"
 #include "saver/settings/GridLayout.h"
 #include "saver/settings/TSettings.h"
 #include "saver/startup/CommandLine.h"
@@ -8,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -16,6 +20,11 @@ namespace orvia {
 
 class FileSource;
 class IdleHook;
+class ImageView;
+class MessageTarget;
+class PictureCaptionSource;
+class TdlgScreenSaver;
+struct RunFlags;
 class MediaFormats;
 class RegistryStore;
 class SettingsStore;
@@ -25,7 +34,7 @@ class TdmTempDB;
 // The configuration window. It exists for the whole process in the configuration
 // run and in a screen-saver run (hidden there unless the user asks for it), owns the
 // settings record, and loads it on the first show of either window.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private SlideshowHost, private FilePresenterHost {
     Q_OBJECT
 public:
     // Creating the window is FormCreate: folders, idle handler, "/UNINSTALL".
@@ -45,6 +54,31 @@ public:
     void attachDataModule(TdmTempDB& tables);
     FileSource& fileSource() { return *fileSource_; }
 
+    // The full-screen window of this process; set once both windows exist.
+    void attachScreenSaver(TdlgScreenSaver& screenSaver) { screenSaver_ = &screenSaver; }
+
+    RunFlags& runFlags() { return flags_; }
+    Slideshow& slideshow() { return *slideshow_; }
+    FilePresenter& filePresenter() { return *filePresenter_; }
+    ImageView& iePreview() { return *iePreview_; }
+    bool slideshowTimerRunning() const { return slideshow_->timerRunning(); }
+    void stopSlideshowTimer() { slideshow_->stopTimer(); }
+
+    // Shows `name`, or the current row when empty: showMode 1 shows it (in the
+    // configuration run only while the preview is on), 2 shows it anyway, 0 and -1 only
+    // make it current. False when an error escaped.
+    bool LoadFile(const QString& name, int showMode);
+    void UnloadDisplayedImage();
+    void ReloadFile();
+    void setzoomproperties(ImageView& view);
+    // One step of the display controller; false at the start or end of a list that
+    // does not loop.
+    bool stepDisplay(bool back);
+    // Clears the photo pile's work file, so its next photo starts afresh.
+    void DeletePOPFile();
+    // Shows this window modally over a run, until it is closed.
+    void showModalOverRun();
+
     // Loads the settings record and prepares the display; runs once per process, on
     // the first show of whichever window is shown first.
     void Setup();
@@ -61,9 +95,15 @@ public:
     // Closes the window by its OK (saving) or Cancel (not saving) button.
     void closeByButton(bool save);
 
+signals:
+    // The window, shown over a run, was closed.
+    void hiddenOverRun();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void FormCreate(const CommandLine& commandLine);
@@ -75,6 +115,36 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void buildControls();
+    void createSlideshow();
+    void handlePostedMessages();
+    bool previewChecked() const;
+
+    // SlideshowHost
+    int fileCount() override;
+    bool stepPlayOrder(bool back) override;
+    void loadCurrentFile(int showMode) override;
+    void postMessage(int number) override;
+    bool currentFilePlaysInPanel() override;
+    bool displayControllerBusy() override;
+    bool displayInitialised() override;
+    bool isScreenSaverRun() override;
+    bool currentFileIsFirst() override;
+    void setPlayDirection(int direction) override;
+    void clearGrouping() override;
+    void startPlaying() override;
+    void stopPlaying() override;
+    void changeWallpaper() override;
+
+    // FilePresenterHost
+    ImageView& targetView() override;
+    bool fullScreenRunning() override;
+    TFileRecord& currentFile() override;
+    int displayMode() override;
+    void setCaptions(const QString& top, const QString& bottom) override;
+    void showWarning(const QString& text) override;
+    void hideWarningAndCaptions() override;
+    void fileChanged() override;
+    void fileLoadEnded() override;
     SettingsStore settingsStore();
     // Runs one start-up step; an unexpected failure shows `message` and start-up goes on.
     void guardedStep(const QString& message, const std::function<void()>& step);
@@ -89,6 +159,15 @@ private:
     std::unique_ptr<MediaFormats> formats_;
     std::unique_ptr<FileSource> fileSource_;
     std::unique_ptr<IdleHook> idle_;
+    RunFlags& flags_;
+    TdlgScreenSaver* screenSaver_ = nullptr;
+    std::unique_ptr<SlideshowTimer> slideshowtimer_;
+    std::unique_ptr<Slideshow> slideshow_;
+    std::unique_ptr<PictureCaptionSource> captionSource_;
+    std::unique_ptr<FilePresenter> filePresenter_;
+    MessageTarget* messages_ = nullptr;
+    ImageView* iePreview_ = nullptr;
+    QCheckBox* chkPreview_ = nullptr;
     QTabWidget* pgcMain = nullptr;
     QLabel* lblVersion = nullptr;
     QTableView* grdFiles = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DateTime.h"
+#include "common/VirtualKeys.h"
 #include "saver/library/PlayOrder.h"
 #include "saver/library/PlaylistModel.h"
 #include "saver/library/PlaylistTable.h"
@@ -20,18 +21,6 @@ namespace orvia {
 
 
 struct TFileRecord;
-
-// Windows virtual-key codes of the keys the file list reacts to.
-enum VirtualKey : int {
-    VK_PRIOR = 0x21,
-    VK_NEXT = 0x22,
-    VK_END = 0x23,
-    VK_HOME = 0x24,
-    VK_LEFT = 0x25,
-    VK_UP = 0x26,
-    VK_RIGHT = 0x27,
-    VK_DOWN = 0x28,
-};
 
 // Stands between the current playlist table and its views: reads rows as file records,
 // moves the focus, keeps the slideshow's play order, reports the selection, switches

@@ -20,7 +20,7 @@ bool EndsRunByMessage(int message, qintptr wParam, qintptr lParam, const RunInpu
                MouseMovedTooFar(lParam, state);
     }
     if (state.onlyEscCanCancel) {
-        return message == WinMessage::KeyDown && wParam == VirtualKey::Escape;
+        return message == WinMessage::KeyDown && wParam == VK_ESCAPE;
     }
     switch (message) {
     case WinMessage::KeyDown:
@@ -37,11 +37,11 @@ bool EndsRunByMessage(int message, qintptr wParam, qintptr lParam, const RunInpu
 
 RunKeyAction KeyAction(qintptr key) {
     switch (key) {
-    case VirtualKey::Left:
-    case VirtualKey::Up: return RunKeyAction::PreviousFile;
-    case VirtualKey::Right:
-    case VirtualKey::Down: return RunKeyAction::NextFile;
-    case VirtualKey::Digit0: return RunKeyAction::ClearPile;
+    case VK_LEFT:
+    case VK_UP: return RunKeyAction::PreviousFile;
+    case VK_RIGHT:
+    case VK_DOWN: return RunKeyAction::NextFile;
+    case VK_0: return RunKeyAction::ClearPile;
     case 'C': return RunKeyAction::OpenConfiguration;
     case 'M': return RunKeyAction::ToggleMute;
     case 'N': return RunKeyAction::NextMusicTrack;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/VirtualKeys.h"
+
 #include <QPoint>
 #include <QtGlobal>
 
@@ -17,14 +19,6 @@ constexpr int LeftDoubleClick = 0x0203;
 constexpr int RightDoubleClick = 0x0206;
 }  // namespace WinMessage
 
-namespace VirtualKey {
-constexpr int Escape = 27;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
-constexpr int Digit0 = 48;
-}  // namespace VirtualKey
 
 // What a key does during a run besides (or instead of) ending it.
 enum class RunKeyAction {

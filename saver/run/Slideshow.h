@@ -100,6 +100,11 @@ public:
     void DelayTrackChange(int position);
     QString delayText() const { return DelayText(delayPosition_); }
 
+    // How long the shown file stays, in milliseconds.
+    int timerInterval() const { return timer_.interval(); }
+    bool timerRunning() const { return timer_.isEnabled(); }
+    void stopTimer() { timer_.setEnabled(false); }
+
     int memoryWallSteps() const { return memoryWallSteps_; }
     void countMemoryWallStep() { ++memoryWallSteps_; }
     bool zoomQualityPending = false;  // the zoom quality changed; re-apply it when idle

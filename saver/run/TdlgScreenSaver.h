@@ -1,29 +1,125 @@
 #pragma once
 
+#include "saver/run/DeactivationRule.h"
+#include "saver/run/RunInputMapping.h"
+
 #include <QDialog>
+#include <QPointer>
+#include <optional>
+
+class QLabel;
+class QPainter;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QWidget;
 
 namespace orvia {
 
+class ImageView;
 class TfrmMain;
+struct RunFlags;
 
-// The full-screen window of a screen-saver run (and of the configuration window's
-// preview). It covers the desktop; a key or a click ends the run.
+// The borderless window that covers the desktop during a run (and the configuration
+// window's preview of one). It owns the full-screen view, decides which input ends
+// the run, offers a toolbar and a pop-up menu, and starts the slideshow 70
+// milliseconds after it is shown; the slideshow itself lives in the configuration
+// window.
 class TdlgScreenSaver : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kToolbarHeight = 35;
+
     explicit TdlgScreenSaver(QWidget* parent = nullptr);
+    ~TdlgScreenSaver() override;
 
     // The configuration window, which owns the settings and the slideshow; set once
     // both windows exist.
     void setMainForm(TfrmMain& frmMain) { frmMain_ = &frmMain; }
 
+    ImageView& ieSS() { return *ieSS_; }
+    QWidget& ieSSHolder() { return *ieSSHolder_; }
+
+    void SetSSRunning(bool running);
+    // One input message while running: ends the run (after the password check) or
+    // performs its key's action.
+    void deactivatescreensaver(const RunMessage& message);
+    // No password protects a run on this system.
+    bool GetPassword() { return true; }
+    void MuteSound(bool mute);
+    bool muted() const { return muted_; }
+    void PositionOnDesktop(bool forRun);
+
+    // The captions of the shown file; drawn at the next paint of the view.
+    void ShowSSFileName(const QString& topText, const QString& bottomText);
+    const QString& topCaption() const { return topText_; }
+    const QString& bottomCaption() const { return bottomText_; }
+    // The warning over the view; it stays until the slideshow stops or the file is cleared.
+    void ShowSSWarning(const QString& text);
+    void hideWarning();
+    QString warningText() const;
+    bool warningVisible() const;
+
+    // Commands of the toolbar, the pop-up menu and the keys.
+    void imgPreviousClick(bool next);
+    void imgPauseClick();
+    void imgPlayClick();
+    void imgConfigClick();
+    void imgExitClick();
+    void pkSetasWallpaperClick();
+    bool playButtonShown() const;
+    bool toolbarShown() const;
+    QMenu& popSS() { return *popSS_; }
+
+    // Hides the pointer over the view after a new file, unless the toolbar is shown.
+    void fileChanged();
+    // The view's paint hook: the captions over the picture.
+    void ieSSDrawCanvas(QPainter& canvas, const QRect& area);
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
+    QToolButton* addToolButton(QWidget* parent, int x, const QString& hint, const QIcon& icon);
+    void FormShow();
+    void FormClose();
+    void CommenceTimerTimer();
+    void popSSPopup(const QPoint& at);
+    void ieSSMouseDown(Qt::MouseButton button, const QPoint& at);
+    void ieSSMouseMove(const QPoint& globalPosition);
+    void performKeyAction(RunKeyAction action);
+    void endRun();
+    void applyViewSettings();
+    void setPauseShown(bool pauseShown);
+    RunInputState inputState() const;
+    void placeWarning();
+    RunFlags& flags() const;
+
     TfrmMain* frmMain_ = nullptr;
+    QWidget* pnlToolbar_ = nullptr;
+    QToolButton* imgPrevious_ = nullptr;
+    QToolButton* imgNext_ = nullptr;
+    QToolButton* imgPause_ = nullptr;
+    QToolButton* imgPlay_ = nullptr;
+    QToolButton* imgConfig_ = nullptr;
+    QToolButton* imgExit_ = nullptr;
+    QWidget* ieSSHolder_ = nullptr;
+    ImageView* ieSS_ = nullptr;
+    QLabel* lblSSWarning_ = nullptr;
+    QTimer* CommenceTimer_ = nullptr;
+    QMenu* popSS_ = nullptr;
+    QAction* continuePlaying_ = nullptr;
+    QAction* pausePlayback_ = nullptr;
+    bool muted_ = false;
+    bool filterInstalled_ = false;
+    QString topText_;
+    QString bottomText_;
+    // The pointer shows again only after a real move away from where it was when
+    // the file changed.
+    std::optional<QPoint> pointerAnchor_;
 };
 
 }  // namespace orvia

@@ -218,6 +218,7 @@ const auto kTable = std::to_array<SettingRow>({
     savedOnly("Screensaver_Location", Kind::File, programFileText),
     // Set by hand (orvia-reg) when the maker's home page moves.
     with(text(Kind::String, "MakerWebSite", &TSettings::MakerWebSite), Persistence::NotSaved),
+    with(text(Kind::String, "PluginWebPage", &TSettings::PluginWebPage), Persistence::NotSaved),
 });
 
 bool isTextKind(Kind kind) {

@@ -114,6 +114,7 @@ struct TSettings {
     int DefaultVideoZoom = 100;  // percent
     // The maker's home page, opened by the update reminder.
     QString MakerWebSite = QStringLiteral("https://www.dovrel.com/");
+    QString PluginWebPage = QStringLiteral("https://www.dovrel.com/plugins/");  // the image-formats plug-in
 };
 
 }  // namespace orvia

@@ -5,6 +5,7 @@
 #include "platform/RegistryStore.h"
 #include "saver/config/TfrmMain.h"
 #include "saver/library/TdmTempDB.h"
+#include "saver/run/DocumentView.h"
 #include "saver/run/TdlgScreenSaver.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int ProcessEntry::run(int& argc, char** argv) {
     if (instance.alreadyExists()) {
         return 0;
     }
+    DocumentView::PrepareApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvia"));
     qCDebug(lcStartup) << "instance started in run mode" << static_cast<int>(runMode_);
@@ -72,6 +74,7 @@ int ProcessEntry::runWindows() {
         createDataModule();
     }
     screenSaver->setMainForm(*frmMain);
+    frmMain->attachScreenSaver(*screenSaver);
     if (runMode_ == RunMode::Configure) {
         frmMain->show();
     } else if (!commandLine.isUninstall()) {

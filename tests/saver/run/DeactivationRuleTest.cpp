@@ -35,16 +35,16 @@ TEST(DeactivationRule, KeysActOrEnd) {
         bool ends;
         RunKeyAction action;
     };
-    for (const Case& c : {Case{VirtualKey::Left, false, RunKeyAction::PreviousFile},
-                          Case{VirtualKey::Up, false, RunKeyAction::PreviousFile},
-                          Case{VirtualKey::Right, false, RunKeyAction::NextFile},
-                          Case{VirtualKey::Down, false, RunKeyAction::NextFile},
-                          Case{VirtualKey::Digit0, false, RunKeyAction::ClearPile},
+    for (const Case& c : {Case{VK_LEFT, false, RunKeyAction::PreviousFile},
+                          Case{VK_UP, false, RunKeyAction::PreviousFile},
+                          Case{VK_RIGHT, false, RunKeyAction::NextFile},
+                          Case{VK_DOWN, false, RunKeyAction::NextFile},
+                          Case{VK_0, false, RunKeyAction::ClearPile},
                           Case{'C', false, RunKeyAction::OpenConfiguration}, Case{'M', false, RunKeyAction::ToggleMute},
                           Case{'N', false, RunKeyAction::NextMusicTrack}, Case{'P', false, RunKeyAction::PlayOrPause},
                           Case{'W', false, RunKeyAction::SetAsWallpaper},
                           Case{'X', true, RunKeyAction::OpenMakerWebSite}, Case{'A', true, RunKeyAction::None},
-                          Case{VirtualKey::Escape, true, RunKeyAction::None}}) {
+                          Case{VK_ESCAPE, true, RunKeyAction::None}}) {
         const RunInputDecision decision = DecideRunInput(WinMessage::KeyDown, c.key, 0, state);
         EXPECT_EQ(decision.endsRun, c.ends) << c.key;
         EXPECT_EQ(decision.action, c.action) << c.key;
@@ -54,7 +54,7 @@ TEST(DeactivationRule, KeysActOrEnd) {
 TEST(DeactivationRule, EscOnlyLetsEscAndXEndTheRun) {
     RunInputState state;
     state.onlyEscCanCancel = true;
-    EXPECT_TRUE(DecideRunInput(WinMessage::KeyDown, VirtualKey::Escape, 0, state).endsRun);
+    EXPECT_TRUE(DecideRunInput(WinMessage::KeyDown, VK_ESCAPE, 0, state).endsRun);
     EXPECT_FALSE(DecideRunInput(WinMessage::KeyDown, 'A', 0, state).endsRun);
     EXPECT_TRUE(DecideRunInput(WinMessage::KeyDown, 'X', 0, state).endsRun);
     EXPECT_FALSE(DecideRunInput(WinMessage::LeftDoubleClick, 0, 0, state).endsRun);

@@ -1,0 +1,115 @@
+#include "saver/run/DocumentView.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#ifdef ORVIA_HAVE_WEBENGINE
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <unistd.h>
+#endif
+
+namespace orvia {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDocumentView, "orvia.saver.run.documentview")
+
+#ifdef ORVIA_HAVE_WEBENGINE
+// Chromium refuses to start as root unless its sandbox is off; WebEngine reads this
+// when it starts, that is with the first web view.
+void disableSandboxForRoot() {
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+}
+#endif
+
+}  // namespace
+
+DocumentView::DocumentView(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (CanBeCreated()) {
+        createWebView();
+    }
+}
+
+bool DocumentView::CanBeCreated() {
+#ifdef ORVIA_HAVE_WEBENGINE
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+#else
+    return false;
+#endif
+}
+
+void DocumentView::PrepareApplication() {
+#ifdef ORVIA_HAVE_WEBENGINE
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    disableSandboxForRoot();
+#endif
+}
+
+void DocumentView::reportLoadEnd(bool ok, const QString& error) {
+    emit loadFinished(ok);
+    if (!ok) {
+        qCInfo(lcDocumentView) << "Could not load" << documentUrl_ << error;
+        emit loadFailed();
+    }
+}
+
+#ifdef ORVIA_HAVE_WEBENGINE
+
+void DocumentView::createWebView() {
+    disableSandboxForRoot();
+    webView_ = new QWebEngineView(this);
+    QWebEngineSettings* settings = webView_->settings();
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+    connect(webView_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        const bool ended = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                           info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+        if (ended && !documentUrl_.isEmpty() && info.url() == documentUrl_) {
+            reportLoadEnd(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus, info.errorString());
+        }
+    });
+    layout()->addWidget(webView_);
+}
+
+bool DocumentView::ShowDocument(const QString& fileName) {
+    if (!webView_ || !QFileInfo(fileName).isFile()) {
+        qCInfo(lcDocumentView) << "Cannot show" << fileName;
+        return false;
+    }
+    documentUrl_ = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
+    webView_->load(documentUrl_);
+    return true;
+}
+
+void DocumentView::clear() {
+    documentUrl_.clear();
+    if (webView_) {
+        webView_->stop();
+        webView_->setUrl(QUrl(QStringLiteral("about:blank")));
+    }
+}
+
+#else
+
+void DocumentView::createWebView() {}
+
+bool DocumentView::ShowDocument(const QString& fileName) {
+    qCInfo(lcDocumentView) << "Built without a web view; cannot show" << fileName;
+    return false;
+}
+
+void DocumentView::clear() {}
+
+#endif
+
+}  // namespace orvia

@@ -1,0 +1,328 @@
+#include "saver/run/FilePresenter.h"
+
+#include "common/ColorNames.h"
+#include "common/ShellRoutines.h"
+#include "platform/DialogService.h"
+#include "saver/imaging/TIEFunctions.h"
+#include "saver/run/CaptionBuilder.h"
+#include "saver/run/FileExistence.h"
+#include "saver/run/ImageView.h"
+#include "saver/run/RunFlags.h"
+#include "saver/run/Slideshow.h"
+#include "saver/run/TfrmExFormats.h"
+#include "saver/run/ZoomRules.h"
+#include "saver/settings/TSettings.h"
+#include "saver/startup/StartupFlags.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QScreen>
+#include <QTimer>
+
+namespace orvia {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPresenter, "orvia.run.display")
+
+bool HasExtension(const QString& fileName, std::initializer_list<const char*> extensions) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (const char* extension : extensions) {
+        if (suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
+                         CaptionSource& captions, FilePresenterHost& host, QString programFolder, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      flags_(flags),
+      slideshow_(slideshow),
+      images_(images),
+      captions_(captions),
+      host_(host),
+      programFolder_(std::move(programFolder)),
+      gifTimer_(new QTimer(this)) {
+    gifTimer_->setSingleShot(true);
+    connect(gifTimer_, &QTimer::timeout, this, &FilePresenter::GIFTimerTimer);
+}
+
+FilePresenter::~FilePresenter() = default;
+
+TfrmExFormats* FilePresenter::exFormats() const {
+    return exFormats_.data();
+}
+
+void FilePresenter::ShowFile(bool asStep) {
+    if (StartupFlags::Process().terminateRequest) {
+        return;
+    }
+    if (host_.fileCount() == 0) {
+        if (asStep && !host_.fullScreenRunning()) {
+            ShowMessage(MessageIcon::Information, QStringLiteral("There are no files to display."), MessageButtons::OK);
+        }
+        return;
+    }
+    if (!slideshow_.beginLoad()) {
+        return;
+    }
+    ImageView& view = host_.targetView();
+    view.show();
+    if (!host_.fullScreenRunning() && view.cursor().shape() != Qt::BlankCursor) {
+        view.setCursor(Qt::BusyCursor);
+    }
+    TFileRecord& record = host_.currentFile();
+    try {
+        if (record.Filename.isEmpty()) {
+            if (settings_.BeepOnTask) {
+                Beep();
+            }
+            record.FullName.clear();
+            finishLoad();
+            return;
+        }
+        QString warning;
+        const int exists = ConfirmFileExists(record.FullName, settings_.CDRomDrive, warning);
+        if (exists <= 0) {
+            // A missing file leaves an empty view for one normal interval.
+            UnloadDisplayedImage();
+            if (exists == 0) {
+                host_.showWarning(warning);
+            }
+            finishLoad();
+            return;
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcPresenter) << "checking" << record.FullName << error.what();
+        finishLoad();
+        return;
+    }
+    flags_.mediaFinished = false;
+    record.Zoom = SetCurrentZoomToDefault(record.Kind, settings_.ImageStretch, settings_.ImageShrink,
+                                          settings_.VideoStretch, settings_.VideoShrink);
+    try {
+        if (!asStep) {
+            host_.hideWarningAndCaptions();
+        } else {
+            const CaptionTexts texts = BuildCaptions(settings_, record.FullName, captions_);
+            host_.setCaptions(texts.top, texts.bottom);
+            if (showByKind(record) && record.Kind != mkVideo) {
+                _updatedisplaysize();
+            }
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcPresenter) << "showing" << record.FullName << error.what();
+    }
+    host_.fileChanged();
+    finishLoad();
+}
+
+void FilePresenter::finishLoad() {
+    if (!host_.fullScreenRunning()) {
+        host_.targetView().unsetCursor();
+    }
+    slideshow_.FileLoadingCompleted();
+    flags_.fileShown = true;
+    host_.fileLoadEnded();
+}
+
+// Pictures go to the view; text, fonts and documents to the extra-formats window.
+// Videos and sounds need the multimedia panel, which this program does not have yet,
+// so they count as files that cannot be shown. False when nothing could be shown.
+bool FilePresenter::showByKind(TFileRecord& record) {
+    switch (record.Kind) {
+    case mkImage:
+        hideExFormats();
+        return loadPhoto(record);
+    case mkText:
+    case mkCommonWindows: return showInExFormats(record);
+    default: failed(); return false;
+    }
+}
+
+void FilePresenter::failed() {
+    flags_.mediaFinished = true;
+    flags_.fastAdvance = true;
+}
+
+bool FilePresenter::loadPhoto(TFileRecord& record) {
+    ImageView& view = host_.targetView();
+    flags_.loadCancelRequested = false;
+    const bool isGIF = TIEFunctions::IsGIFExtension(record.FullName);
+    // The slideshow's transitions pick up here once they exist; a user step is
+    // shown plainly either way.
+    flags_.navigationUsed = false;
+    view.setAutoStretch(settings_.ImageStretch);
+    view.setAutoShrink(settings_.ImageShrink);
+    gifTimer_->stop();
+    animation_.start(0);
+    QSize wanted = view.size();
+    if (flags_.slideshowActive && view.screen()) {
+        wanted = view.screen()->size();
+    }
+    try {
+        TImageIO io;
+        images_.LoadImageForDisplay(io, record.FullName, settings_.AutoAdjustOrientation, true, wanted.width(),
+                                    wanted.height());
+        record.LoadScale = qint16(std::max(1, io.params.jpegScaleUsed));
+        view.setImage(std::move(io.image));
+        if (isGIF && gifFrames_.open(record.FullName)) {
+            animation_.start(gifFrames_.frameCount());
+            if (animation_.animates()) {
+                setnextGIFDELAY();
+            }
+        }
+        return true;
+    } catch (const std::exception& error) {
+        qCInfo(lcPresenter) << "cannot show" << record.FullName << error.what();
+        if (!host_.fullScreenRunning() && images_.NeedsImageMagickPlugin(record.FullName)) {
+            const QString question =
+                QStringLiteral("An error was encountered displaying the file, %1.\n\n\nYou need to install the Image "
+                               "Formats Plug-In from:\n\n%2\n\n\nDo you want to do this now?")
+                    .arg(record.FullName, settings_.PluginWebPage);
+            if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+                OpenInBrowser(nullptr, settings_.PluginWebPage);
+            }
+        }
+        view.clear();
+        failed();
+        return false;
+    }
+}
+
+bool FilePresenter::showInExFormats(const TFileRecord& record) {
+    TfrmExFormats& window = exFormatsFor(host_.targetView());
+    bool shown = false;
+    if (record.Kind == mkText) {
+        shown = window.ShowTextFile(record.FullName);
+    } else if (HasExtension(record.FullName, {"ttf"})) {
+        shown = window.ShowFontFile(record.FullName, programFolder_);
+    } else {
+        shown = window.ShowDocument(record.FullName);
+    }
+    if (!shown) {
+        failed();
+    }
+    return shown;
+}
+
+TfrmExFormats& FilePresenter::exFormatsFor(ImageView& view) {
+    if (!exFormats_) {
+        exFormats_ = new TfrmExFormats(&view);
+    } else if (exFormats_->parentWidget() != &view) {
+        exFormats_->setParent(&view);
+    }
+    std::optional<QColor> gradientTo;
+    if (settings_.BackgroundColour != settings_.BackgroundColour2) {
+        gradientTo = ColorToQColor(settings_.BackgroundColour2);
+    }
+    exFormats_->setBackground(ColorToQColor(settings_.BackgroundColour), gradientTo);
+    exFormats_->setGeometry(view.rect());
+    exFormats_->show();
+    exFormats_->raise();
+    return *exFormats_;
+}
+
+void FilePresenter::hideExFormats() {
+    if (exFormats_) {
+        exFormats_->hideAll();
+        exFormats_->hide();
+    }
+}
+
+void FilePresenter::_updatedisplaysize() {
+    if (flags_.mediaFinished) {
+        return;
+    }
+    const TFileRecord& record = host_.currentFile();
+    if (record.Kind != mkImage) {
+        return;
+    }
+    ImageView& view = host_.targetView();
+    const int code = record.Zoom == kZoomActualSize ? 100 : record.Zoom;
+    if (code > 0) {
+        DoZoom(code);
+        return;
+    }
+    const bool stretch = code == kZoomFit || code == kZoomStretchOnly;
+    const bool shrink = code == kZoomFit || code == kZoomShrinkOnly;
+    if (view.autoStretch() != stretch || view.autoShrink() != shrink) {
+        view.setAutoStretch(stretch);
+        view.setAutoShrink(shrink);
+        view.update();
+    }
+}
+
+// The percentage refers to the full-size picture, whatever reduction it was decoded at.
+void FilePresenter::DoZoom(int percent) {
+    if (percent < 0) {
+        return;
+    }
+    const TFileRecord& record = host_.currentFile();
+    host_.targetView().setZoom(double(percent) * std::max<int>(1, record.LoadScale));
+}
+
+void FilePresenter::ZoomInOut(bool zoomIn) {
+    TFileRecord& record = host_.currentFile();
+    int code = record.Zoom;
+    if (code < 0) {
+        code = int(host_.targetView().zoom()) / std::max<int>(1, record.LoadScale);
+    }
+    const int next = NextZoomCode(code, zoomIn);
+    if (next == code && !zoomIn) {
+        return;
+    }
+    record.Zoom = next;
+    DoZoom(next);
+}
+
+void FilePresenter::setzoomproperties(ImageView& view, int imageZoomQuality) {
+    view.setResampleFilter(ResampleFilterFor(imageZoomQuality));
+}
+
+void FilePresenter::setnextGIFDELAY() {
+    if (animation_.animates() && !flags_.loadCancelRequested) {
+        gifTimer_->setInterval(GifAnimation::FrameIntervalMs(gifFrames_.delayHundredths(animation_.frameIndex())));
+        gifTimer_->start();
+    }
+}
+
+// Each frame is read from the file when its turn comes; the animation ends once it has
+// used up the time the slide is shown.
+void FilePresenter::GIFTimerTimer() {
+    gifTimer_->stop();
+    const std::optional<int> frame =
+        animation_.advance(flags_.slideshowActive, gifTimer_->interval(), slideshow_.timerInterval());
+    if (!frame) {
+        if (flags_.slideshowActive) {
+            flags_.fileDone = true;
+        }
+        return;
+    }
+    flags_.loading = true;
+    QImage picture = gifFrames_.frame(*frame);
+    flags_.loading = false;
+    if (picture.isNull()) {
+        animation_.stop();
+        return;
+    }
+    host_.targetView().setImage(std::move(picture));
+    setnextGIFDELAY();
+}
+
+void FilePresenter::UnloadDisplayedImage() {
+    gifTimer_->stop();
+    animation_.stop();
+    ImageView& view = host_.targetView();
+    view.clear();
+    view.setZoom(100);
+    hideExFormats();
+}
+
+}  // namespace orvia

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "saver/library/TFileRecord.h"
+#include "saver/run/GifAnimation.h"
+#include "saver/run/GifFrameReader.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+class QTimer;
+class QWidget;
+
+namespace orvia {
+
+class CaptionSource;
+class ImageView;
+class Slideshow;
+class TIEFunctions;
+class TfrmExFormats;
+struct RunFlags;
+struct TSettings;
+
+// Where the file display shows things and whom it tells.
+class FilePresenterHost {
+public:
+    virtual ~FilePresenterHost() = default;
+    // The full-screen view while a run is on, the configuration window's preview otherwise.
+    virtual ImageView& targetView() = 0;
+    virtual bool fullScreenRunning() = 0;
+    virtual int fileCount() = 0;
+    virtual TFileRecord& currentFile() = 0;
+    virtual int displayMode() = 0;
+    virtual void setCaptions(const QString& top, const QString& bottom) = 0;
+    virtual void showWarning(const QString& text) = 0;
+    virtual void hideWarningAndCaptions() = 0;
+    // A new file is on screen: the pointer hides again until it really moves.
+    virtual void fileChanged() = 0;
+    virtual void fileLoadEnded() = 0;
+};
+
+// Turns the current file into pixels: the existence check, the zoom defaults, the
+// dispatch by media kind, the photo loader with its GIF animation, the scaling rules,
+// the text, font and document views, and the clean-up when a file goes.
+class FilePresenter : public QObject {
+    Q_OBJECT
+public:
+    FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
+                CaptionSource& captions, FilePresenterHost& host, QString programFolder, QObject* parent = nullptr);
+    ~FilePresenter() override;
+
+    // Shows the current file; `asStep` false only makes it current.
+    void ShowFile(bool asStep);
+    void UnloadDisplayedImage();
+    // The scaling of the current file's zoom code on the view.
+    void _updatedisplaysize();
+    void DoZoom(int percent);
+    void ZoomInOut(bool zoomIn);
+    static void setzoomproperties(ImageView& view, int imageZoomQuality);
+
+    // The extra-formats window, once a text, font or document was shown.
+    TfrmExFormats* exFormats() const;
+    const GifAnimation& animation() const { return animation_; }
+    QTimer& GIFTimer() { return *gifTimer_; }
+    void GIFTimerTimer();
+
+private:
+    void finishLoad();
+    bool showByKind(TFileRecord& record);
+    bool loadPhoto(TFileRecord& record);
+    bool showInExFormats(const TFileRecord& record);
+    TfrmExFormats& exFormatsFor(ImageView& view);
+    void hideExFormats();
+    void setnextGIFDELAY();
+    void failed();
+
+    const TSettings& settings_;
+    RunFlags& flags_;
+    Slideshow& slideshow_;
+    TIEFunctions& images_;
+    CaptionSource& captions_;
+    FilePresenterHost& host_;
+    QString programFolder_;
+    QPointer<TfrmExFormats> exFormats_;
+    QTimer* gifTimer_;
+    GifAnimation animation_;
+    GifFrameReader gifFrames_;
+    QString animatedFile_;
+};
+
+}  // namespace orvia

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "saver/imaging/Resample.h"
+#include "saver/run/ZoomRules.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace orvia {
+
+// The picture view of the full-screen window and of the configuration preview: one
+// picture, centred on a plain or gradient background, sized by the automatic fit modes
+// or a fixed zoom, with a hook that draws the captions over it.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget* parent = nullptr);
+
+    // Shows `picture` (centred) and repaints.
+    void setImage(QImage picture);
+    const QImage& image() const;
+    bool hasImage() const;
+    // No picture: background only.
+    void clear();
+
+    // Small pictures grow to fit the view. Turning it on ends a fixed zoom.
+    bool autoStretch() const;
+    void setAutoStretch(bool on);
+    // Large pictures shrink to fit the view. Turning it on ends a fixed zoom.
+    bool autoShrink() const;
+    void setAutoShrink(bool on);
+    // The percentage the picture is shown at now (computed from the fit when automatic; 100 when neither applies).
+    double zoom() const;
+    // A fixed percentage: turns both automatic modes off; the picture stays centred
+    // (larger than the view: centred and cut).
+    void setZoom(double percent);
+
+    // Solid colour, or a vertical gradient from `colour` (top) to `gradientTo` (bottom).
+    void setBackground(const QColor& colour, std::optional<QColor> gradientTo = std::nullopt);
+    // Applied at once: the next paint uses it.
+    void setResampleFilter(ResampleFilter filter);
+    ResampleFilter resampleFilter() const;
+
+    // Where the picture is drawn in widget coordinates (empty without a picture).
+    QRect pictureRect() const;
+
+    // Called after the picture is painted on every paint, with the view's drawing area (captions are drawn here).
+    std::function<void(QPainter& canvas, const QRect& area)> onDrawCanvas;
+
+    // The view as it is painted now (background, picture, hook) as an image the size of the widget.
+    QImage renderFrame();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The visible part of the picture, resampled to its place in the view. Resampling a
+    // photo with Lanczos takes tens of milliseconds, so it is kept until the picture,
+    // its place, the view size or the filter changes.
+    struct ScaledPart {
+        qint64 pictureKey = 0;
+        QRect placed;
+        QSize viewSize;
+        ResampleFilter filter = ResampleFilter::None;
+        QImage pixels;
+        QPoint topLeft;
+    };
+
+    void paintFrame(QPainter& painter);
+    const QImage& backgroundPixels();
+    const ScaledPart& scaledPart();
+
+    QImage picture_;
+    ViewScaling scaling_;
+    QColor background_ = Qt::black;
+    std::optional<QColor> gradientTo_;
+    ResampleFilter filter_ = ResampleFilter::None;
+    QImage backgroundCache_;
+    ScaledPart scaledCache_;
+};
+
+}  // namespace orvia

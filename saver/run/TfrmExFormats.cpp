@@ -1,0 +1,116 @@
+#include "saver/run/TfrmExFormats.h"
+
+#include "saver/run/DocumentView.h"
+#include "saver/run/RichTextReader.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace orvia {
+
+namespace {
+
+QVBoxLayout* fillingLayout(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// Lines as a text file counts them: a final line break does not start another line.
+int lineCountOf(const QString& text) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    return int(text.count(u'\n')) + (text.endsWith(u'\n') ? 0 : 1);
+}
+
+}  // namespace
+
+TfrmExFormats::TfrmExFormats(QWidget* parent) : QWidget(parent) {
+    textContainer_ = new QWidget(this);
+    textPanel_ = new QTextEdit(textContainer_);
+    textPanel_->setReadOnly(true);
+    fillingLayout(textContainer_)->addWidget(textPanel_);
+    showWeb_ = new DocumentView(this);
+
+    QVBoxLayout* layout = fillingLayout(this);
+    layout->addWidget(textContainer_);
+    layout->addWidget(showWeb_);
+    showOnly(nullptr);
+}
+
+bool TfrmExFormats::ShowTextFile(const QString& fileName) {
+    prepareTextPanel(0, kTextPointSize, QTextEdit::WidgetWidth, Qt::ScrollBarAsNeeded);
+    showOnly(textContainer_);
+    if (!RichTextReader::ReadFile(fileName, *textPanel_->document())) {
+        return false;
+    }
+    const QString text = textPanel_->toPlainText();
+    textLength_ = int(text.size());
+    textLineCount_ = lineCountOf(text);
+    return true;
+}
+
+bool TfrmExFormats::ShowFontFile(const QString& fontFile, const QString& programFolder) {
+    prepareTextPanel(kFontPanelTag, kFontSamplePointSize, QTextEdit::NoWrap, Qt::ScrollBarAlwaysOff);
+    showOnly(textContainer_);
+    return !fontSample_.DisplayFontFile(fontFile, *textPanel_, programFolder).isEmpty();
+}
+
+bool TfrmExFormats::ShowDocument(const QString& fileName) {
+    clearTextPanel();
+    showOnly(showWeb_);
+    return showWeb_->ShowDocument(fileName);
+}
+
+void TfrmExFormats::hideAll() {
+    clearTextPanel();
+    showWeb_->clear();
+    showOnly(nullptr);
+}
+
+void TfrmExFormats::setBackground(const QColor& colour, std::optional<QColor> gradientTo) {
+    background_ = colour;
+    gradientTo_ = gradientTo;
+    update();
+}
+
+void TfrmExFormats::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (gradientTo_ && *gradientTo_ != background_) {
+        QLinearGradient gradient(rect().topLeft(), rect().bottomLeft());
+        gradient.setColorAt(0, background_);
+        gradient.setColorAt(1, *gradientTo_);
+        painter.fillRect(rect(), gradient);
+    } else {
+        painter.fillRect(rect(), background_);
+    }
+}
+
+void TfrmExFormats::prepareTextPanel(int tag, int pointSize, QTextEdit::LineWrapMode wrap,
+                                     Qt::ScrollBarPolicy horizontalScrollBar) {
+    clearTextPanel();
+    textPanelTag_ = tag;
+    textPanel_->setFont(QFont(kTextFontName, pointSize));
+    textPanel_->setLineWrapMode(wrap);
+    textPanel_->setHorizontalScrollBarPolicy(horizontalScrollBar);
+    textPanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TfrmExFormats::showOnly(QWidget* shown) {
+    textContainer_->setVisible(shown == textContainer_);
+    showWeb_->setVisible(shown == showWeb_);
+}
+
+// The font of a sample stays registered until the sample is gone from the panel.
+void TfrmExFormats::clearTextPanel() {
+    textPanel_->clear();
+    fontSample_.Release();
+    textPanelTag_ = 0;
+    textLength_ = 0;
+    textLineCount_ = 0;
+}
+
+}  // namespace orvia

@@ -1,0 +1,204 @@
+#include "saver/run/TdlgScreenSaver.h"
+
+#include "common/RegistryRoutines.h"
+#include "platform/PlatformState.h"
+#include "platform/RegistryStore.h"
+#include "platform/ScriptedDialogService.h"
+#include "saver/config/FileSource.h"
+#include "saver/config/TfrmMain.h"
+#include "saver/library/TdmTempDB.h"
+#include "saver/run/ImageView.h"
+#include "saver/run/RunFlags.h"
+#include "saver/settings/SettingsTable.h"
+#include "saver/startup/StartupFlags.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+// Runs the event loop until `done` holds; false when it does not within the time. The
+// loop really waits for events, so the program's idle handler runs as in a real run.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+QString PhotoFolder(int count) {
+    const QString folder = test::freshFolder(QStringLiteral("photos"));
+    for (int i = 0; i < count; ++i) {
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv(i * 40 % 360, 200, 220));
+        QPainter(&photo).drawText(QRect(0, 0, 640, 480), Qt::AlignCenter, QString::number(i));
+        photo.save(QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i)), "JPG");
+    }
+    return folder;
+}
+
+class ScreenSaverRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartupFlags::Process() = StartupFlags{};
+        RunFlags::Process() = RunFlags{};
+        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
+        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        WriteRegString(kSettingsKey, "LastDir", PhotoFolder(3));
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");
+        WriteRegString(kSettingsKey, "SlideshowDirection", "0");
+        WriteRegString(kSettingsKey, "TransEnabled", "FALSE");
+        WriteRegString(kSettingsKey, "SlideshowDelay", "10");
+    }
+
+    // The windows in the order of a screen-saver run.
+    struct Run {
+        Run()
+            : screenSaver(),
+              resetFlags((StartupFlags::Process() = StartupFlags{}, RunFlags::Process() = RunFlags{}, 0)),
+              window(CommandLine({QStringLiteral("/s")}, {}), RegistryStore::current()),
+              tables(window.settings(), window.mediaFormats()) {
+            window.attachDataModule(tables);
+            screenSaver.setMainForm(window);
+            window.attachScreenSaver(screenSaver);
+        }
+        // Shows the window and waits for the first photo.
+        void start() {
+            screenSaver.show();
+            ASSERT_TRUE(WaitUntil([this] { return screenSaver.ieSS().hasImage() && !RunFlags::Process().loading; }));
+        }
+        void message(int code, qintptr wParam, qintptr lParam = 0) {
+            screenSaver.deactivatescreensaver(RunMessage{code, wParam, lParam});
+        }
+        void moveBy(int dx, int dy) {
+            const QPoint at = RunFlags::Process().startPoint + QPoint(dx, dy);
+            message(WinMessage::MouseMove, 0, qintptr(quint32(quint16(at.x())) | (quint32(quint16(at.y())) << 16)));
+        }
+        void key(int virtualKey) { message(WinMessage::KeyDown, virtualKey); }
+        bool ended() const { return !RunFlags::Process().running && screenSaver.isHidden(); }
+
+        TdlgScreenSaver screenSaver;
+        int resetFlags;  // every run starts with the flags of a fresh process
+        TfrmMain window;
+        TdmTempDB tables;
+    };
+
+    ScriptedDialogService dialogs;
+    DialogService::Override guard{dialogs};
+};
+
+TEST_F(ScreenSaverRun, ShowsTheFirstPhotoAndStepsAfterTheDelay) {
+    WriteRegString(kSettingsKey, "SlideshowDelay", "1");
+    Run run;
+    run.start();
+    EXPECT_TRUE(PlatformState::ScreenSaverRunning());
+    EXPECT_TRUE(RunFlags::Process().slideshowActive);
+    const QString first = run.window.fileSource().currentFile().Filename;
+    TKFileDisplayController& grid = run.window.fileSource().GridControl();
+    EXPECT_EQ(first, grid.RowFilename(0));
+    ASSERT_TRUE(WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
+    EXPECT_EQ(run.window.fileSource().currentFile().Filename, grid.RowFilename(1));
+}
+
+TEST_F(ScreenSaverRun, MouseMovesBeyondTheSensitivityEndTheRun) {
+    struct Case {
+        int dx, dy;
+        bool ends;
+    };
+    for (const Case& c : {Case{5, 0, false}, Case{6, 0, true}, Case{0, 40, false}, Case{0, 41, true}}) {
+        Run run;
+        run.start();
+        run.moveBy(c.dx, c.dy);
+        EXPECT_EQ(run.ended(), c.ends) << c.dx << "," << c.dy;
+        run.screenSaver.close();
+    }
+}
+
+TEST_F(ScreenSaverRun, EndingWritesTheShownRowsPosition) {
+    Run run;
+    run.start();
+    run.key(VK_RIGHT);
+    const QString second = run.window.fileSource().GridControl().RowFilename(1);
+    ASSERT_TRUE(WaitUntil([&] { return run.window.fileSource().currentFile().Filename == second; }));
+    EXPECT_FALSE(run.ended()) << "arrow keys step";
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&run.screenSaver.ieSS(), &escape);
+    EXPECT_TRUE(run.ended());
+    EXPECT_FALSE(PlatformState::ScreenSaverRunning());
+    EXPECT_EQ(ReadRegString(kSettingsKey, "FilePosition"), "2");
+}
+
+TEST_F(ScreenSaverRun, OnlyEscEndsARunThatIsSetSo) {
+    WriteRegString(kSettingsKey, "OnlyEscCanCancelSS", "TRUE");
+    Run run;
+    run.start();
+    run.moveBy(300, 300);
+    run.key('Q');
+    run.message(WinMessage::LeftDoubleClick, 0);
+    run.key('M');
+    EXPECT_TRUE(run.screenSaver.muted());
+    run.key('M');
+    EXPECT_FALSE(run.screenSaver.muted());
+    EXPECT_FALSE(run.ended()) << "moves, other keys, clicks and M leave the run alone";
+    run.screenSaver.imgExitClick();
+    EXPECT_TRUE(run.ended()) << "the exit button passes the Esc-only rule";
+}
+
+TEST_F(ScreenSaverRun, PauseWhileLoadingSwallowsTheComingTick) {
+    Run run;
+    run.start();
+    RunFlags& flags = RunFlags::Process();
+    flags.loading = true;  // as while the next file is still being read
+    run.window.stopSlideshowTimer();
+    run.key('P');
+    EXPECT_TRUE(flags.pausePending);
+    EXPECT_TRUE(run.screenSaver.playButtonShown());
+    flags.loading = false;
+    const QString shown = run.window.fileSource().currentFile().Filename;
+    run.window.slideshow().slideshowtimerTimer();
+    EXPECT_EQ(run.window.fileSource().currentFile().Filename, shown) << "the tick was swallowed";
+    run.key('P');
+    EXPECT_FALSE(run.screenSaver.playButtonShown());
+    EXPECT_FALSE(run.ended());
+}
+
+TEST_F(ScreenSaverRun, ADismissedPopUpKeepsMouseMovesFromEndingTheRun) {
+    Run run;
+    run.start();
+    QMouseEvent rightClick(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10),
+                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&run.screenSaver.ieSS(), &rightClick);
+    run.screenSaver.popSS().close();
+    run.moveBy(200, 200);
+    EXPECT_FALSE(run.ended());
+    run.screenSaver.imgPauseClick();
+    run.moveBy(200, 200);
+    EXPECT_TRUE(run.ended()) << "a command ends the pop-up's grace";
+}
+
+TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {
+    WriteRegString(kSettingsKey, "LastDir", test::freshFolder(QStringLiteral("empty")));
+    Run run;
+    run.screenSaver.show();
+    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.warningVisible(); }));
+    EXPECT_TRUE(run.screenSaver.warningText().startsWith("No Files Available!\n\nPlease configure"));
+    run.key('A');
+    EXPECT_TRUE(run.ended());
+}
+
+}  // namespace
+}  // namespace orvia
