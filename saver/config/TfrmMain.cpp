@@ -16,6 +16,7 @@
 #include "saver/library/FormatListBuilder.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/library/MciExtensions.h"
+#include "saver/run/DocumentView.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/PictureCaptionSource.h"
 #include "saver/run/QtSlideshowTimer.h"
@@ -211,8 +212,8 @@ SettingsStore TfrmMain::settingsStore() {
     environment.dataFolder = settings_.DataPath;
     environment.setDefaultFormats = [this](FormatSettings& formats) {
         MciExtensions mci(UserFolders::WindowsFolder(), registry_);
-        // The document view that decides the "TEST" entries comes with the file display.
-        FormatListBuilder(formats, mci, programFolder_, [] { return false; }).SetDefaultFormats(false);
+        FormatListBuilder(formats, mci, programFolder_, [] { return DocumentView::CanBeCreated(); })
+            .SetDefaultFormats(false);
     };
     environment.defaultSourceFolder = [this] {
         return getDefaultDir(DefaultDirFolders::ofThisSystem(programFolder_), IsInteractive(int(runMode_), false));

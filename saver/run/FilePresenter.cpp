@@ -5,6 +5,7 @@
 #include "platform/DialogService.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/run/CaptionBuilder.h"
+#include "saver/run/DocumentView.h"
 #include "saver/run/FileExistence.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
@@ -172,7 +174,12 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
                                     wanted.height());
         record.LoadScale = qint16(std::max(1, io.params.jpegScaleUsed));
         view.setImage(std::move(io.image));
+        frameCount_ = 0;
+        if (TIEFunctions::IsTIFFExtension(record.FullName)) {
+            frameCount_ = std::max(0, QImageReader(record.FullName).imageCount());
+        }
         if (isGIF && gifFrames_.open(record.FullName)) {
+            frameCount_ = gifFrames_.frameCount();
             animation_.start(gifFrames_.frameCount());
             if (animation_.animates()) {
                 setnextGIFDELAY();
@@ -215,6 +222,12 @@ bool FilePresenter::showInExFormats(const TFileRecord& record) {
 TfrmExFormats& FilePresenter::exFormatsFor(ImageView& view) {
     if (!exFormats_) {
         exFormats_ = new TfrmExFormats(&view);
+        // A document fails only once the view has tried to render it: the slideshow
+        // then moves on after the short interval.
+        connect(exFormats_->ShowWeb(), &DocumentView::loadFailed, this, [this] {
+            failed();
+            slideshow_.UpdateSlideInterval();
+        });
     } else if (exFormats_->parentWidget() != &view) {
         exFormats_->setParent(&view);
     }

@@ -61,6 +61,8 @@ public:
     // The extra-formats window, once a text, font or document was shown.
     TfrmExFormats* exFormats() const;
     const GifAnimation& animation() const { return animation_; }
+    // Frames of the shown GIF or pages of the shown TIFF; 0 for other pictures.
+    int frameCount() const { return frameCount_; }
     QTimer& GIFTimer() { return *gifTimer_; }
     void GIFTimerTimer();
 
@@ -85,7 +87,7 @@ private:
     QTimer* gifTimer_;
     GifAnimation animation_;
     GifFrameReader gifFrames_;
-    QString animatedFile_;
+    int frameCount_ = 0;
 };
 
 }  // namespace orvia

@@ -595,22 +595,25 @@ void TdlgScreenSaver::ieSSDrawCanvas(QPainter& canvas, const QRect& area) {
         style.endEllipsis = false;
         return style;
     };
+    const QRect measureRect(area.left() + kCaptionMargin, area.top(), area.width() - 2 * kCaptionMargin,
+                            area.height());
+    const auto neededHeight = [&](const QString& text, ShadowTextStyle style) {
+        style.measureOnly = true;
+        return DrawShadowText(canvas, measureRect, text, style);
+    };
     if (!topText_.isEmpty()) {
-        // The height comes from the font the canvas holds when painting starts.
-        const int textHeight = canvas.fontMetrics().height();
-        DrawShadowText(canvas, TopCaptionRect(area, textHeight), topText_,
-                       captionStyle(settings.SSTopTextFontName, settings.SSTopTextFontSize,
-                                    settings.SSTopTextFontColor, settings.SSTopTextFontBold));
+        // The band is one line of the font the canvas holds when painting starts, made
+        // taller when the caption wraps, so no line is cut in half.
+        const int lineHeight = canvas.fontMetrics().height();
+        const ShadowTextStyle style = captionStyle(settings.SSTopTextFontName, settings.SSTopTextFontSize,
+                                                   settings.SSTopTextFontColor, settings.SSTopTextFontBold);
+        const int textHeight = std::max(lineHeight, neededHeight(topText_, style));
+        DrawShadowText(canvas, TopCaptionRect(area, textHeight), topText_, style);
     }
     if (!bottomText_.isEmpty()) {
-        ShadowTextStyle style = captionStyle(settings.SSBottomTextFontName, settings.SSBottomTextFontSize,
-                                             settings.SSBottomTextFontColor, settings.SSBottomTextFontBold);
-        style.measureOnly = true;
-        const QRect measureRect(area.left() + kCaptionMargin, area.top(), area.width() - 2 * kCaptionMargin,
-                                area.height());
-        const int needed = DrawShadowText(canvas, measureRect, bottomText_, style);
-        style.measureOnly = false;
-        DrawShadowText(canvas, BottomCaptionRect(area, needed), bottomText_, style);
+        const ShadowTextStyle style = captionStyle(settings.SSBottomTextFontName, settings.SSBottomTextFontSize,
+                                                   settings.SSBottomTextFontColor, settings.SSBottomTextFontBold);
+        DrawShadowText(canvas, BottomCaptionRect(area, neededHeight(bottomText_, style)), bottomText_, style);
     }
 }
 

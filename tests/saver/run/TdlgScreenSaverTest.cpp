@@ -16,11 +16,14 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace orvia {
 namespace {
@@ -188,6 +191,60 @@ TEST_F(ScreenSaverRun, ADismissedPopUpKeepsMouseMovesFromEndingTheRun) {
     run.screenSaver.imgPauseClick();
     run.moveBy(200, 200);
     EXPECT_TRUE(run.ended()) << "a command ends the pop-up's grace";
+}
+
+// The rows of `frame` holding caption-red pixels, and the columns they span.
+struct RedExtent {
+    int top = -1, bottom = -1, left = INT_MAX, right = -1;
+};
+
+RedExtent RedPixels(const QImage& frame, int fromY, int toY) {
+    RedExtent extent;
+    for (int y = fromY; y < toY; ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const QColor c = frame.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 70 && c.blue() < 70) {
+                extent.top = extent.top < 0 ? y : extent.top;
+                extent.bottom = y;
+                extent.left = std::min(extent.left, x);
+                extent.right = std::max(extent.right, x);
+            }
+        }
+    }
+    return extent;
+}
+
+TEST_F(ScreenSaverRun, CaptionsAreCentredWrappedAndKeepClearOfTheEdges) {
+    const QString folder = test::freshFolder(QStringLiteral("Lakes and mountains photographed on a long walk"));
+    const QString photo = QDir(folder).filePath(
+        QStringLiteral("Alpine Lake seen from the eastern shore on a clear summer morning.jpg"));
+    ASSERT_TRUE(QFile::copy(ORVIA_PROGRAM_DIR "/Samples/Alpine Lake.jpg", photo));
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "SSTopTextDisplayText", "6");
+    WriteRegString(kSettingsKey, "SSBottomTextDisplayText", "5");
+    WriteRegString(kSettingsKey, "SSBottomTextFontSize", "20");
+    Run run;
+    run.start();
+    EXPECT_EQ(run.screenSaver.topCaption(), photo);
+    EXPECT_EQ(run.screenSaver.bottomCaption(), "Canon EOS 20D, 1/250 Second");
+
+    const QImage frame = run.screenSaver.ieSS().renderFrame();
+    QDir().mkpath(QStringLiteral("screenshots"));
+    frame.save(QStringLiteral("screenshots/run-captions.png"));
+    const int centre = frame.width() / 2;
+
+    const RedExtent top = RedPixels(frame, 0, frame.height() / 2);
+    ASSERT_GE(top.top, 0) << "the top caption is drawn";
+    EXPECT_GE(top.top, 20);
+    EXPECT_GE(top.left, 20);
+    EXPECT_LE(top.right, frame.width() - 20);
+    EXPECT_GT(top.bottom - top.top, 25) << "a path wider than the screen wraps onto a second line";
+
+    const RedExtent bottom = RedPixels(frame, frame.height() / 2, frame.height());
+    ASSERT_GE(bottom.top, 0) << "the bottom caption is drawn";
+    EXPECT_LE(bottom.bottom, frame.height() - 20);
+    EXPECT_GE(bottom.bottom, frame.height() - 50) << "its lines end about 30 pixels above the edge";
+    EXPECT_NEAR((bottom.left + bottom.right) / 2, centre, 6) << "centred";
 }
 
 TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {

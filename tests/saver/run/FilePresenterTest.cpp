@@ -1,0 +1,204 @@
+#include "saver/run/FilePresenter.h"
+
+#include "saver/imaging/TIEFunctions.h"
+#include "saver/run/CaptionBuilder.h"
+#include "saver/run/ImageView.h"
+#include "saver/run/RunFlags.h"
+#include "saver/run/Slideshow.h"
+#include "saver/run/TfrmExFormats.h"
+#include "saver/settings/TSettings.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTimer>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+class NoCaptionFacts final : public CaptionSource {
+public:
+    TDateTime pictureDate(const QString&) override { return 0; }
+    CameraFacts cameraFacts(const QString&) override { return {}; }
+    QString description(const QString&) override { return {}; }
+};
+
+// The slideshow's side of a presenter test: a timer that never fires by itself.
+class StillTimer final : public SlideshowTimer, public SlideshowHost {
+public:
+    void setInterval(int milliseconds) override { interval_ = milliseconds; }
+    int interval() const override { return interval_; }
+    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    bool isEnabled() const override { return enabled_; }
+    int fileCount() override { return 1; }
+    bool stepPlayOrder(bool) override { return true; }
+    void loadCurrentFile(int) override {}
+    void postMessage(int) override {}
+    bool currentFilePlaysInPanel() override { return false; }
+    bool displayControllerBusy() override { return false; }
+    bool displayInitialised() override { return true; }
+    bool isScreenSaverRun() override { return true; }
+    bool currentFileIsFirst() override { return true; }
+    void setPlayDirection(int) override {}
+    void clearGrouping() override {}
+    void startPlaying() override {}
+    void stopPlaying() override {}
+    void changeWallpaper() override {}
+
+private:
+    int interval_ = 2000;
+    bool enabled_ = false;
+};
+
+class FilePresenterTest : public ::testing::Test, public FilePresenterHost {
+protected:
+    FilePresenterTest() {
+        settings.SSTopTextDisplayText = ccFilename;
+        view.resize(1920, 1080);
+    }
+
+    // Shows `fullName` as a step of a running slideshow.
+    void show(const QString& fullName, TMediaKind kind = mkImage) {
+        record = TFileRecord{};
+        record.FullName = fullName;
+        record.Filename = QFileInfo(fullName).fileName();
+        record.Path = QFileInfo(fullName).absolutePath() + QLatin1Char('/');
+        record.Kind = kind;
+        flags.slideshowActive = true;
+        presenter.ShowFile(true);
+    }
+
+    QString picture(const QString& name, QSize size, const char* format = "JPG") {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = QDir(folder).filePath(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    // FilePresenterHost
+    ImageView& targetView() override { return view; }
+    bool fullScreenRunning() override { return true; }
+    int fileCount() override { return 1; }
+    TFileRecord& currentFile() override { return record; }
+    int displayMode() override { return Slideshow::kFullScreen; }
+    void setCaptions(const QString& top, const QString& bottom) override { captions = {top, bottom}; }
+    void showWarning(const QString& text) override { warning = text; }
+    void hideWarningAndCaptions() override { captions = {}; }
+    void fileChanged() override {}
+    void fileLoadEnded() override { ++loadsEnded; }
+
+    QString folder = test::freshFolder(QStringLiteral("presenter"));
+    TSettings settings;
+    RunFlags flags;
+    StillTimer timer;
+    Slideshow slideshow{settings, flags, timer, timer, [](int) { return 0; }};
+    TIEFunctions images;
+    NoCaptionFacts facts;
+    ImageView view;
+    TFileRecord record;
+    CaptionTexts captions;
+    QString warning;
+    int loadsEnded = 0;
+    FilePresenter presenter{settings, flags, slideshow, images, facts, *this, QString()};
+};
+
+TEST_F(FilePresenterTest, AReducedDecodeIsEnlargedBackToActualSize) {
+    settings.ImageStretch = false;
+    settings.ImageShrink = false;
+    show(picture("big.jpg", {4000, 3000}));
+    ASSERT_TRUE(view.hasImage());
+    EXPECT_GT(record.LoadScale, 1) << "decoded at a reduced scale for the screen";
+    EXPECT_DOUBLE_EQ(view.zoom(), 100.0 * record.LoadScale) << "shown at the full picture's size";
+    EXPECT_EQ(captions.top, "big.jpg");
+    EXPECT_TRUE(flags.fileDone);
+    EXPECT_FALSE(flags.loading);
+}
+
+TEST_F(FilePresenterTest, ShrinkOnlyFitsLargePhotosAndCentresSmallOnes) {
+    settings.ImageShrink = true;
+    settings.ImageStretch = false;
+    show(picture("large.jpg", {4000, 3000}));
+    EXPECT_EQ(view.pictureRect(), QRect(240, 0, 1440, 1080));
+    show(picture("small.jpg", {640, 480}));
+    EXPECT_EQ(view.pictureRect(), QRect(640, 300, 640, 480));
+}
+
+TEST_F(FilePresenterTest, FilesThatCannotBeShown) {
+    show(QDir(folder).filePath("gone.jpg"));
+    EXPECT_FALSE(view.hasImage());
+    EXPECT_FALSE(flags.fastAdvance) << "a missing file waits one normal interval";
+    EXPECT_EQ(loadsEnded, 1);
+
+    const QString broken = QDir(folder).filePath("broken.jpg");
+    test::writeFile(broken, QByteArray("\xFF\xD8\xFF\xE0 not really a picture", 26));
+    show(broken);
+    EXPECT_FALSE(view.hasImage());
+    EXPECT_TRUE(flags.fastAdvance) << "a bad file goes after 100 milliseconds";
+    EXPECT_TRUE(flags.mediaFinished);
+    EXPECT_FALSE(flags.loading);
+
+    const QString empty = QDir(folder).filePath("empty.png");
+    test::writeFile(empty, {});
+    show(empty);
+    EXPECT_TRUE(flags.fastAdvance);
+}
+
+TEST_F(FilePresenterTest, ZoomStepsStartFromWhatIsShown) {
+    settings.ImageShrink = false;
+    show(picture("actual.png", {400, 300}, "PNG"));
+    EXPECT_DOUBLE_EQ(view.zoom(), 100);
+    presenter.ZoomInOut(true);
+    EXPECT_EQ(record.Zoom, 125);
+    EXPECT_DOUBLE_EQ(view.zoom(), 125);
+    presenter.ZoomInOut(false);
+    presenter.ZoomInOut(false);
+    EXPECT_EQ(record.Zoom, 75);
+}
+
+TEST_F(FilePresenterTest, MultiPageTiffsShowTheirFirstPage) {
+    const QString tiff = QDir(folder).filePath("pages.tif");
+    QProcess convert;
+    convert.start("convert", {"-size", "64x48", "xc:red", "xc:green", "xc:blue", tiff});
+    ASSERT_TRUE(convert.waitForFinished(30000) && convert.exitCode() == 0) << "ImageMagick is needed";
+    show(tiff);
+    ASSERT_TRUE(view.hasImage());
+    EXPECT_EQ(presenter.frameCount(), 3);
+    EXPECT_EQ(view.image().pixelColor(10, 10), QColor(Qt::red));
+}
+
+TEST_F(FilePresenterTest, AnimatedGifsAnimateFrameByFrame) {
+    const QString gif = QDir(folder).filePath("anim.gif");
+    QProcess convert;
+    convert.start("convert", {"-delay", "50", "-size", "16x16", "xc:red", "xc:blue", "xc:lime", gif});
+    ASSERT_TRUE(convert.waitForFinished(30000) && convert.exitCode() == 0) << "ImageMagick is needed";
+    show(gif);
+    EXPECT_EQ(presenter.frameCount(), 3);
+    EXPECT_TRUE(presenter.GIFTimer().isActive());
+    EXPECT_EQ(presenter.GIFTimer().interval(), 500);
+    presenter.GIFTimerTimer();
+    EXPECT_EQ(presenter.animation().frameIndex(), 1);
+    EXPECT_EQ(view.image().pixelColor(8, 8), QColor(Qt::blue));
+    presenter.UnloadDisplayedImage();
+    EXPECT_FALSE(presenter.GIFTimer().isActive());
+    EXPECT_FALSE(view.hasImage());
+}
+
+TEST_F(FilePresenterTest, TextGoesToTheExtraFormatsWindow) {
+    const QString text = QDir(folder).filePath("notes.txt");
+    test::writeFile(text, "first line\nsecond line\n");
+    show(text, mkText);
+    ASSERT_NE(presenter.exFormats(), nullptr);
+    EXPECT_TRUE(presenter.exFormats()->isVisibleTo(&view));
+    EXPECT_EQ(presenter.exFormats()->textPanel()->toPlainText(), "first line\nsecond line\n");
+    EXPECT_FALSE(flags.fastAdvance);
+
+    show(picture("after.jpg", {64, 48}));
+    EXPECT_FALSE(presenter.exFormats()->isVisibleTo(&view)) << "a photo shows on the view again";
+}
+
+}  // namespace
+}  // namespace orvia
