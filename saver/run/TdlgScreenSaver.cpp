@@ -149,7 +149,6 @@ void TdlgScreenSaver::buildControls() {
     layout->addWidget(ieSSHolder_, 1);
     ieSS_ = new ImageView(ieSSHolder_);
     ieSS_->setMouseTracking(true);
-    ieSS_->installEventFilter(this);
     ieSS_->onDrawCanvas = [this](QPainter& canvas, const QRect& area) { ieSSDrawCanvas(canvas, area); };
 
     lblSSWarning_ = new QLabel(ieSS_);
@@ -320,7 +319,12 @@ void TdlgScreenSaver::SetSSRunning(bool running) {
     PlatformState::SetScreenSaverRunning(running);
 }
 
+// Installed on the application while running: it sees the input of every window of
+// the program before it is delivered.
 bool TdlgScreenSaver::eventFilter(QObject* watched, QEvent* event) {
+    if (!filterInstalled_ || !frmMain_ || !flags().running) {
+        return false;
+    }
     if (watched == ieSS_) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -328,9 +332,6 @@ bool TdlgScreenSaver::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::MouseMove) {
             ieSSMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         }
-    }
-    if (!filterInstalled_ || !frmMain_ || !flags().running) {
-        return false;
     }
     // Each event is looked at once, where it first arrives: a key travels up from the
     // focused widget and would otherwise act twice.
