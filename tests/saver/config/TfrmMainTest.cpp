@@ -6,6 +6,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
 #include "saver/library/TdmTempDB.h"
+#include "saver/run/RunFlags.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/startup/StartupFlags.h"
 #include "saver/startup/TrayAutorun.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -206,6 +209,38 @@ TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(ReadRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName), "");
     EXPECT_FALSE(QFile::exists(TrayAutorun::AutostartEntryPath()));
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+TEST_F(TfrmMainTest, KeysAndTheWheelDriveThePreviewSlideshow) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(3));
+    WriteRegString(kSettingsKey, "SlideshowDelay", "5");
+    RunFlags::Process() = RunFlags{};
+    Run run("/c");
+    run.window.Setup();
+    const auto release = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyRelease, key, modifiers);
+        QCoreApplication::sendEvent(&run.window, &event);
+    };
+    release(Qt::Key_S);
+    EXPECT_TRUE(RunFlags::Process().slideshowActive);
+    release(Qt::Key_Period);
+    EXPECT_EQ(run.window.slideshow().delayPosition(), 6);
+    release(Qt::Key_Comma, Qt::ShiftModifier);
+    EXPECT_EQ(run.window.slideshow().delayPosition(), 6) << "keys with a modifier are not the window's";
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&run.window, &wheel);
+    EXPECT_EQ(run.window.slideshow().delayPosition(), 5);
+    release(Qt::Key_Escape);
+    EXPECT_FALSE(RunFlags::Process().slideshowActive);
+    QCoreApplication::sendEvent(&run.window, &wheel);
+    EXPECT_EQ(run.window.slideshow().delayPosition(), 5) << "the wheel only sets the delay during a slideshow";
 }
 
 }  // namespace
