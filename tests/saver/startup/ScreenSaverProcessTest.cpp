@@ -1,0 +1,92 @@
+#include "common/RegistryRoutines.h"
+#include "platform/RegistryStore.h"
+#include "saver/settings/SettingsTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+// A whole screen-saver run of the real program on the X display the tests run on,
+// moved by the X server's own input: the pointer is moved with xdotool.
+class ScreenSaverProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty() ||
+            QStandardPaths::findExecutable("import").isEmpty()) {
+            GTEST_SKIP() << "needs an X display, xdotool and ImageMagick's import";
+        }
+        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
+        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        WriteRegString(kSettingsKey, "SlideshowDirection", "0");
+        WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
+        xdotool({"mousemove", "100", "100"});
+    }
+
+    static void xdotool(const QStringList& arguments) {
+        QProcess tool;
+        tool.start("xdotool", arguments);
+        ASSERT_TRUE(tool.waitForFinished(10000));
+    }
+
+    // The screen as the X server shows it now.
+    static QImage screen() {
+        const QString file = QDir(test::testHome()).filePath("screen.png");
+        QProcess import;
+        import.start("import", {"-window", "root", file});
+        import.waitForFinished(20000);
+        return QImage(file);
+    }
+
+    static bool coversTheScreenWithAPhoto() {
+        const QImage shot = screen();
+        if (shot.isNull()) {
+            return false;
+        }
+        // A photo is not one flat colour across the middle of the screen.
+        QSet<QRgb> colours;
+        for (int x = 0; x < shot.width(); x += shot.width() / 16) {
+            colours.insert(shot.pixel(x, shot.height() / 2));
+        }
+        return colours.size() > 4;
+    }
+
+    // Polls the X server, which cannot tell when it has painted.
+    static bool pollUntil(const std::function<bool()>& done, int timeoutMs) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(100);
+        }
+        return true;
+    }
+};
+
+TEST_F(ScreenSaverProcess, PlaysTheSamplesAndEndsWhenThePointerMovesTooFar) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program.setProcessEnvironment(environment);
+    program.start(ORVIA_PROGRAM_DIR "/Orvia.scr", {"/s"});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(pollUntil(coversTheScreenWithAPhoto, 20000)) << "a sample photo covers the screen";
+
+    xdotool({"mousemove", "105", "100"});
+    EXPECT_FALSE(program.waitForFinished(1000)) << "5 pixels are within the sensitivity";
+    xdotool({"mousemove", "106", "100"});
+    ASSERT_TRUE(program.waitForFinished(10000)) << "6 pixels end the run";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(ReadRegString(kSettingsKey, "FilePosition"), "1") << "the first row was on screen";
+}
+
+}  // namespace
+}  // namespace orvia
