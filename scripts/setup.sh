@@ -16,7 +16,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
   # a real X display for window tests and screenshots
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core libxcb1-dev
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev
 )
 
 missing=()
