@@ -35,6 +35,7 @@ using namespace orvia;
 QString PhotoFolder(const QString& root, int count) {
     const QString folder = QDir(root).filePath(QStringLiteral("photos-%1").arg(count));
     QDir().mkpath(folder);
+    // A file takes at most some 65,000 links, so every 50,000 names get their own copy.
     const QString original = QDir(root).filePath(QStringLiteral("original.jpg"));
     if (!QFile::exists(original)) {
         QImage photo(4000, 3000, QImage::Format_RGB32);
@@ -46,9 +47,16 @@ QString PhotoFolder(const QString& root, int count) {
         painter.end();
         photo.save(original, "JPG", 90);
     }
+    constexpr int kNamesPerCopy = 50000;
     for (int i = 0; i < count; ++i) {
-        const QByteArray link = QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i, 6, 10, QLatin1Char('0'))).toLocal8Bit();
-        if (::link(original.toLocal8Bit().constData(), link.constData()) != 0 && errno != EEXIST) {
+        const QString copy = QDir(folder).filePath(QStringLiteral("copy%1.bin").arg(i / kNamesPerCopy));
+        if (i % kNamesPerCopy == 0) {
+            QFile::remove(copy);
+            QFile::copy(original, copy);
+        }
+        const QByteArray link =
+            QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i, 6, 10, QLatin1Char('0'))).toLocal8Bit();
+        if (::link(copy.toLocal8Bit().constData(), link.constData()) != 0 && errno != EEXIST) {
             std::perror("link");
             std::exit(1);
         }
@@ -115,11 +123,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    WriteRegString(kSettingsKey, QStringLiteral("OrviaDirectory"), QStringLiteral(ORVIA_PROGRAM_DIR "/"));
     WriteRegString(kSettingsKey, QStringLiteral("SlideshowMode"), QStringLiteral("1000"));
     WriteRegString(kSettingsKey, QStringLiteral("TransEnabled"), QStringLiteral("FALSE"));
     WriteRegString(kSettingsKey, QStringLiteral("SlideshowDelay"), QStringLiteral("0"));
 
     const QString tenThousand = PhotoFolder(home.path(), 10000);
+    {
+        // A configured user has a whole settings record of this release stored.
+        RunWindows configured(tenThousand);
+        configured.window->Setup();
+        configured.window->writereg();
+    }
     std::vector<double> starts;
     for (int round = 0; round < 5; ++round) {
         starts.push_back(TimeToFirstPhoto(tenThousand));

@@ -118,7 +118,7 @@ bool TdmTempDB::AddFoundFile(PlaylistTable* table, const FoundFile& found, bool 
         return false;
     }
     const QDateTime written = found.lastWrite.isValid() ? found.lastWrite : QDateTime::currentDateTime();
-    return AddFileRow(table, kAddedBySystem, append, found.size, DateTimeFromQt(written.toLocalTime()),
+    return AddFileRow(table, kAddedBySystem, append, found.size, DateTimeFromQt(written),
                       kAddedBySystem, folder, found.name) >= 0;
 }
 
