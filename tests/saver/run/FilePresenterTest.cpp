@@ -1,5 +1,6 @@
 #include "saver/run/FilePresenter.h"
 
+#include "platform/ScriptedDialogService.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/ImageView.h"
@@ -81,7 +82,7 @@ protected:
 
     // FilePresenterHost
     ImageView& targetView() override { return view; }
-    bool fullScreenRunning() override { return true; }
+    bool fullScreenRunning() override { return running; }
     int fileCount() override { return 1; }
     TFileRecord& currentFile() override { return record; }
     int displayMode() override { return Slideshow::kFullScreen; }
@@ -103,6 +104,9 @@ protected:
     CaptionTexts captions;
     QString warning;
     int loadsEnded = 0;
+    bool running = true;
+    ScriptedDialogService dialogs;
+    DialogService::Override guard{dialogs};
     FilePresenter presenter{settings, flags, slideshow, images, facts, *this, QString()};
 };
 
@@ -145,6 +149,24 @@ TEST_F(FilePresenterTest, FilesThatCannotBeShown) {
     test::writeFile(empty, {});
     show(empty);
     EXPECT_TRUE(flags.fastAdvance);
+}
+
+TEST_F(FilePresenterTest, APlugInFormatThatFailsOffersThePlugInOutsideARun) {
+    const QString xcf = QDir(folder).filePath("layers.xcf");
+    test::writeFile(xcf, "gimp xcf but cut short");
+    show(xcf);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a run asks nothing";
+    EXPECT_TRUE(flags.fastAdvance);
+
+    running = false;
+    dialogs.queueAnswer(MessageAnswer::No);
+    show(xcf);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+        "An error was encountered displaying the file, " + xcf + ".\n\n\nYou need to install the Image Formats "
+        "Plug-In from:\n\n"));
+    EXPECT_TRUE(dialogs.messages()[0].text.endsWith("\n\n\nDo you want to do this now?"));
 }
 
 TEST_F(FilePresenterTest, ZoomStepsStartFromWhatIsShown) {
