@@ -51,6 +51,11 @@ QImage readyToDraw(const QImage& pixels) {
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     // Every paint covers the whole view, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&player_, &TransitionPlayer::frameChanged, this, qOverload<>(&QWidget::update));
+    connect(&player_, &TransitionPlayer::finished, this, [this] {
+        update();
+        emit transitionFinished();
+    });
 }
 
 void ImageView::setImage(QImage picture) {
@@ -144,19 +149,55 @@ QImage ImageView::renderFrame() {
     return frame;
 }
 
+QImage ImageView::renderPicture() {
+    QImage frame(size(), QImage::Format_RGB32);
+    if (!frame.isNull()) {
+        QPainter painter(&frame);
+        paintPicture(painter);
+    }
+    return frame;
+}
+
+void ImageView::PrepareTransition() {
+    if (width() > 0 && height() > 0) {
+        heldStart_ = player_.isRunning() ? player_.frame() : renderPicture();
+    }
+}
+
+void ImageView::RunTransition(TransitionRenderer renderer, int durationMs, quint32 seed) {
+    if (heldStart_.isNull()) {
+        update();
+        return;
+    }
+    QImage start = std::move(heldStart_);
+    heldStart_ = QImage();
+    player_.play(std::move(start), renderPicture(), renderer, durationMs, seed);
+    update();
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFrame(painter);
 }
 
 void ImageView::paintFrame(QPainter& painter) {
+    if (player_.isRunning()) {
+        painter.drawImage(0, 0, player_.frame());
+    } else if (!heldStart_.isNull()) {
+        painter.drawImage(0, 0, heldStart_);
+    } else {
+        paintPicture(painter);
+    }
+    if (onDrawCanvas) {
+        onDrawCanvas(painter, rect());
+    }
+}
+
+void ImageView::paintPicture(QPainter& painter) {
     painter.drawImage(0, 0, backgroundPixels());
     if (hasImage()) {
         const ScaledPart& part = scaledPart();
         painter.drawImage(part.topLeft, part.pixels);
-    }
-    if (onDrawCanvas) {
-        onDrawCanvas(painter, rect());
     }
 }
 

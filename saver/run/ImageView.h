@@ -1,6 +1,7 @@
 #pragma once
 
 #include "saver/imaging/Resample.h"
+#include "saver/run/TransitionPlayer.h"
 #include "saver/run/ZoomRules.h"
 
 #include <QColor>
@@ -55,6 +56,18 @@ public:
     // The view as it is painted now (background, picture, hook) as an image the size of the widget.
     QImage renderFrame();
 
+    // Transitions. PrepareTransition captures what the view shows now (without the
+    // paint hook) and keeps showing it while the next picture is loaded; RunTransition
+    // then plays from it to the new content. The hook still draws on every frame.
+    void PrepareTransition();
+    void RunTransition(TransitionRenderer renderer, int durationMs, quint32 seed);
+    bool transitionRunning() const { return player_.isRunning(); }
+    TransitionPlayer& transitionPlayer() { return player_; }
+
+signals:
+    // A transition played to its end.
+    void transitionFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -72,6 +85,8 @@ private:
     };
 
     void paintFrame(QPainter& painter);
+    void paintPicture(QPainter& painter);
+    QImage renderPicture();
     const QImage& backgroundPixels();
     const ScaledPart& scaledPart();
 
@@ -82,6 +97,8 @@ private:
     ResampleFilter filter_ = ResampleFilter::None;
     QImage backgroundCache_;
     ScaledPart scaledCache_;
+    TransitionPlayer player_;
+    QImage heldStart_;  // shown from PrepareTransition until RunTransition
 };
 
 }  // namespace orvia
