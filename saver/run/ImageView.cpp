@@ -72,6 +72,8 @@ bool ImageView::hasImage() const {
 }
 
 void ImageView::clear() {
+    // A load that failed after PrepareTransition runs no transition.
+    heldStart_ = QImage();
     picture_ = QImage();
     scaledCache_ = ScaledPart();
     update();
