@@ -25,11 +25,12 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     xwininfo -root -tree 2>/dev/null | grep -q "\"Orvia" && break
     sleep 0.1
   done
-  # The first photo, then the next ones after the default delay of a few seconds.
+  # The first photo once its transition is over, then the next ones: each stays for
+  # the default delay of 2 seconds plus its 1.5-second transition.
+  sleep 2.5
   for shot in 1 2 3; do
-    sleep 1.5
     import -window root "$shots/orvia-$shot.png"
-    sleep 2
+    sleep 3.5
   done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
