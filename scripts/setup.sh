@@ -13,6 +13,9 @@ packages=(
   qt6-image-formats-plugins
   # the HTML view of documents (optional at build time)
   qt6-webengine-dev
+  # videos and sounds: Qt Multimedia over GStreamer, and a sound server for headless tests
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
   # a real X display for window tests and screenshots
