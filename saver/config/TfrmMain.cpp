@@ -16,6 +16,7 @@
 #include "saver/library/FormatListBuilder.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/library/MciExtensions.h"
+#include "saver/media/TMMDisplay2.h"
 #include "saver/run/DocumentView.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/PictureCaptionSource.h"
@@ -385,6 +386,9 @@ void TfrmMain::UnloadDisplayedImage() {
 }
 
 void TfrmMain::ReloadFile() {
+    if (TMMDisplay2* panel = filePresenter_->mediaPanel(); panel && !panel->fileName().isEmpty()) {
+        panel->Stop();
+    }
     LoadFile(QString(), 1);
 }
 
@@ -431,10 +435,9 @@ void TfrmMain::postMessage(int number) {
     PostMessage(messages_, number);
 }
 
-// Videos and sounds play in the multimedia panel, which comes with its own issue of
-// the program; until then no file holds the timer.
 bool TfrmMain::currentFilePlaysInPanel() {
-    return false;
+    const TMediaKind kind = fileSource_->currentFile().Kind;
+    return kind == mkSound || kind == mkVideo;
 }
 
 bool TfrmMain::displayControllerBusy() {

@@ -62,6 +62,8 @@ public:
     FilePresenter& filePresenter() { return *filePresenter_; }
     ImageView& iePreview() { return *iePreview_; }
     bool slideshowTimerRunning() const { return slideshow_->timerRunning(); }
+    // The current file is a video or sound in the multimedia panel.
+    bool currentFilePlaysInPanel() override;
     void stopSlideshowTimer() { slideshow_->stopTimer(); }
 
     // Shows `name`, or the current row when empty: showMode 1 shows it (in the
@@ -124,7 +126,6 @@ private:
     bool stepPlayOrder(bool back) override;
     void loadCurrentFile(int showMode) override;
     void postMessage(int number) override;
-    bool currentFilePlaysInPanel() override;
     bool displayControllerBusy() override;
     bool displayInitialised() override;
     bool isScreenSaverRun() override;

@@ -4,6 +4,7 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/imaging/TIEFunctions.h"
+#include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/DocumentView.h"
 #include "saver/run/FileExistence.h"
@@ -134,9 +135,8 @@ void FilePresenter::finishLoad() {
     host_.fileLoadEnded();
 }
 
-// Pictures go to the view; text, fonts and documents to the extra-formats window.
-// Videos and sounds need the multimedia panel, which this program does not have yet,
-// so they count as files that cannot be shown. False when nothing could be shown.
+// Pictures go to the view; text, fonts and documents to the extra-formats window,
+// videos and sounds to its multimedia panel. False when nothing could be shown.
 bool FilePresenter::showByKind(TFileRecord& record) {
     switch (record.Kind) {
     case mkImage:
@@ -144,8 +144,49 @@ bool FilePresenter::showByKind(TFileRecord& record) {
         return loadPhoto(record);
     case mkText:
     case mkCommonWindows: return showInExFormats(record);
+    case mkSound:
+    case mkVideo: return playMedia(record);
     default: failed(); return false;
     }
+}
+
+// The panel plays the file; the end of its track re-arms the slideshow.
+bool FilePresenter::playMedia(const TFileRecord& record) {
+    TMMDisplay2& panel = exFormatsFor(host_.targetView()).showMediaPanel();
+    if (record.Kind == mkVideo) {
+        applyVideoZoom(panel, record.Zoom);
+    }
+    if (IsTooLargeToPlay(flags_.slideshowActive, settings_.LaunchBigMMSize, QFileInfo(record.FullName).size())) {
+        qCInfo(lcPresenter) << "skipped as too large:" << record.FullName;
+        failed();
+        return false;
+    }
+    panel.setLoop(false);
+    if (!panel.Play(record.FullName)) {
+        failed();
+        return false;
+    }
+    return true;
+}
+
+void FilePresenter::applyVideoZoom(TMMDisplay2& panel, int code) {
+    panel.setDefaultZoom(settings_.DefaultVideoZoom);
+    panel.setStretchToFit(code == kZoomFit || code == kZoomStretchOnly);
+    panel.setShrinkToFit(code == kZoomFit || code == kZoomShrinkOnly);
+    if (code == kZoomActualSize) {
+        panel.SetZoom(settings_.DefaultVideoZoom);
+    } else if (code > 0) {
+        panel.SetZoom(code);
+    }
+}
+
+bool IsTooLargeToPlay(bool slideshowActive, int launchBigMMSize, qint64 fileSize) {
+    constexpr qint64 kMegabyte = 1048576;
+    return slideshowActive && launchBigMMSize > 0 && fileSize > launchBigMMSize * kMegabyte;
+}
+
+TMMDisplay2* FilePresenter::mediaPanel() const {
+    return exFormats_ ? exFormats_->MMPanel() : nullptr;
 }
 
 void FilePresenter::failed() {
@@ -228,6 +269,10 @@ TfrmExFormats& FilePresenter::exFormatsFor(ImageView& view) {
             failed();
             slideshow_.UpdateSlideInterval();
         });
+        connect(exFormats_->MMPanel(), &TMMDisplay2::OnTrackEnded, this, [this] {
+            flags_.mediaFinished = true;
+            slideshow_.mediaTrackEnded();
+        });
     } else if (exFormats_->parentWidget() != &view) {
         exFormats_->setParent(&view);
     }
@@ -278,13 +323,23 @@ void FilePresenter::DoZoom(int percent) {
         return;
     }
     const TFileRecord& record = host_.currentFile();
+    if (record.Kind == mkVideo) {
+        if (TMMDisplay2* panel = mediaPanel()) {
+            panel->setStretchToFit(false);
+            panel->setShrinkToFit(false);
+            panel->SetZoom(percent);
+        }
+        return;
+    }
     host_.targetView().setZoom(double(percent) * std::max<int>(1, record.LoadScale));
 }
 
 void FilePresenter::ZoomInOut(bool zoomIn) {
     TFileRecord& record = host_.currentFile();
     int code = record.Zoom;
-    if (code < 0) {
+    if (code < 0 && record.Kind == mkVideo) {
+        code = mediaPanel() ? mediaPanel()->EffectiveZoom() : 100;
+    } else if (code < 0) {
         code = int(host_.targetView().zoom()) / std::max<int>(1, record.LoadScale);
     }
     const int next = NextZoomCode(code, zoomIn);

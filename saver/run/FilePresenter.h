@@ -15,6 +15,7 @@ namespace orvia {
 
 class CaptionSource;
 class ImageView;
+class TMMDisplay2;
 class Slideshow;
 class TIEFunctions;
 class TfrmExFormats;
@@ -39,6 +40,10 @@ public:
     virtual void fileLoadEnded() = 0;
 };
 
+// During a slideshow a video or sound larger than `launchBigMMSize` megabytes is skipped
+// (0: no limit).
+bool IsTooLargeToPlay(bool slideshowActive, int launchBigMMSize, qint64 fileSize);
+
 // Turns the current file into pixels: the existence check, the zoom defaults, the
 // dispatch by media kind, the photo loader with its GIF animation, the scaling rules,
 // the text, font and document views, and the clean-up when a file goes.
@@ -58,6 +63,9 @@ public:
     void ZoomInOut(bool zoomIn);
     static void setzoomproperties(ImageView& view, int imageZoomQuality);
 
+    // The multimedia panel, once the extra-formats window exists.
+    TMMDisplay2* mediaPanel() const;
+
     // The extra-formats window, once a text, font or document was shown.
     TfrmExFormats* exFormats() const;
     const GifAnimation& animation() const { return animation_; }
@@ -71,6 +79,8 @@ private:
     bool showByKind(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
     bool showInExFormats(const TFileRecord& record);
+    bool playMedia(const TFileRecord& record);
+    void applyVideoZoom(TMMDisplay2& panel, int code);
     TfrmExFormats& exFormatsFor(ImageView& view);
     void hideExFormats();
     void setnextGIFDELAY();

@@ -6,6 +6,7 @@
 #include "platform/DialogService.h"
 #include "platform/PlatformState.h"
 #include "saver/config/FileSource.h"
+#include "saver/media/TMMDisplay2.h"
 #include "saver/config/TfrmMain.h"
 #include "saver/imaging/TextDrawing.h"
 #include "saver/run/CaptionBuilder.h"
@@ -460,7 +461,10 @@ void TdlgScreenSaver::setPauseShown(bool pauseShown) {
 }
 
 void TdlgScreenSaver::imgPauseClick() {
-    if (frmMain_->slideshowTimerRunning()) {
+    TMMDisplay2* panel = frmMain_->filePresenter().mediaPanel();
+    if (frmMain_->currentFilePlaysInPanel() && panel && panel->mode() == TMMDisplay2::DeviceMode::Playing) {
+        panel->TogglePause();
+    } else if (frmMain_->slideshowTimerRunning()) {
         frmMain_->stopSlideshowTimer();
     } else {
         flags().pausePending = true;
@@ -469,8 +473,11 @@ void TdlgScreenSaver::imgPauseClick() {
 }
 
 void TdlgScreenSaver::imgPlayClick() {
+    TMMDisplay2* panel = frmMain_->filePresenter().mediaPanel();
     if (flags().pausePending) {
         flags().pausePending = false;
+    } else if (frmMain_->currentFilePlaysInPanel() && panel && panel->mode() == TMMDisplay2::DeviceMode::Paused) {
+        panel->TogglePause();
     } else if (frmMain_->slideshowTimerRunning()) {
         Beep();
         return;

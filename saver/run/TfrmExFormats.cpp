@@ -34,10 +34,24 @@ TfrmExFormats::TfrmExFormats(QWidget* parent) : QWidget(parent) {
     textPanel_->setReadOnly(true);
     fillingLayout(textContainer_)->addWidget(textPanel_);
     showWeb_ = new DocumentView(this);
+    mmPanel_ = new TMMDisplay2(this);
+    QFont panelFont(QStringLiteral("Tahoma"));
+    panelFont.setPointSize(19);
+    panelFont.setBold(true);
+    mmPanel_->setFont(panelFont);
+    mmPanel_->setColor(QColor(0, 0, 128));
+    mmPanel_->setGradientColor2(QColor(0, 0, 128));
+    mmPanel_->setCenter(true);
+    mmPanel_->setShowCaption(false);
+    mmBackground_ = new TMMDisplay2(this);
+    mmBackground_->setColor(Qt::green);
+    mmBackground_->setShowCaption(false);
+    mmBackground_->hide();
 
     QVBoxLayout* layout = fillingLayout(this);
     layout->addWidget(textContainer_);
     layout->addWidget(showWeb_);
+    layout->addWidget(mmPanel_);
     showOnly(nullptr);
 }
 
@@ -63,6 +77,13 @@ bool TfrmExFormats::ShowDocument(const QString& fileName) {
     clearTextPanel();
     showOnly(showWeb_);
     return showWeb_->ShowDocument(fileName);
+}
+
+TMMDisplay2& TfrmExFormats::showMediaPanel() {
+    clearTextPanel();
+    showWeb_->clear();
+    showOnly(mmPanel_);
+    return *mmPanel_;
 }
 
 void TfrmExFormats::hideAll() {
@@ -99,9 +120,14 @@ void TfrmExFormats::prepareTextPanel(int tag, int pointSize, QTextEdit::LineWrap
     textPanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+// A video or sound stops when its panel goes away, so nothing plays unseen.
 void TfrmExFormats::showOnly(QWidget* shown) {
+    if (shown != mmPanel_ && mmPanel_->status() != TMMDisplay2::StatusNone) {
+        mmPanel_->CloseMedia();
+    }
     textContainer_->setVisible(shown == textContainer_);
     showWeb_->setVisible(shown == showWeb_);
+    mmPanel_->setVisible(shown == mmPanel_);
 }
 
 // The font of a sample stays registered until the sample is gone from the panel.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saver/media/TMMDisplay2.h"
 #include "saver/run/FontSample.h"
 
 #include <QColor>
@@ -14,9 +15,10 @@ class DocumentView;
 
 // The extra-formats window: shows the files that are not pictures, filling the active
 // view it is placed in. It holds the rich-text panel for text files and font samples
-// and the HTML view `ShowWeb` for documents; each Show... returns false when the file
-// cannot be shown, and the caller goes on to the next file at once. The panels share
-// the window's layout, one visible at a time; the multimedia panel joins them there.
+// the HTML view `ShowWeb` for documents and the multimedia panel `MMPanel` for videos and
+// sounds; each Show... returns false when the file cannot be shown, and the caller goes
+// on to the next file at once. The panels share the window's layout, one visible at a
+// time. `MMBackground` is the background-music player, never shown.
 class TfrmExFormats : public QWidget {
     Q_OBJECT
 
@@ -41,7 +43,11 @@ public:
     // reported by ShowWeb's loadFailed().
     bool ShowDocument(const QString& fileName);
 
-    // Hides the text panel, cleared, and the HTML view, emptied.
+    // Shows the multimedia panel alone, ready for a video or sound.
+    TMMDisplay2& showMediaPanel();
+
+    // Hides the text panel, cleared, the HTML view, emptied, and the multimedia panel,
+    // stopped.
     void hideAll();
 
     // The background behind the panels: one colour, or a vertical gradient to
@@ -50,6 +56,8 @@ public:
 
     QTextEdit* textPanel() const { return textPanel_; }
     DocumentView* ShowWeb() const { return showWeb_; }
+    TMMDisplay2* MMPanel() const { return mmPanel_; }
+    TMMDisplay2* MMBackground() const { return mmBackground_; }
     // kFontPanelTag while the panel shows a font sample, else 0.
     int textPanelTag() const { return textPanelTag_; }
 
@@ -65,6 +73,8 @@ private:
     QWidget* textContainer_ = nullptr;
     QTextEdit* textPanel_ = nullptr;
     DocumentView* showWeb_ = nullptr;
+    TMMDisplay2* mmPanel_ = nullptr;
+    TMMDisplay2* mmBackground_ = nullptr;
     FontSample fontSample_;
     int textPanelTag_ = 0;
     int textLength_ = 0;

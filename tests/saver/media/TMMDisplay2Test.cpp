@@ -2,6 +2,7 @@
 
 #include "platform/ScriptedDialogService.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tools/media/TestMediaMaker.h"
 
 #include <QCoreApplication>
@@ -33,32 +34,6 @@ void deliverQueuedEvents() {
         QCoreApplication::processEvents();
 }
 
-// A sound server of this test process only, with a null sink, so that playback needs
-// no sound card. It lives in the process's private runtime folder (XDG_RUNTIME_DIR),
-// where the players of this process find it.
-class PrivateSoundServer {
-public:
-    static bool start() {
-        return runQuietly(QStringLiteral("pulseaudio"),
-                          {QStringLiteral("-n"), QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
-                           QStringLiteral("--load=module-native-protocol-unix"),
-                           QStringLiteral("--load=module-null-sink sink_name=orvia_null"),
-                           QStringLiteral("--load=module-always-sink")}) &&
-               runQuietly(QStringLiteral("pactl"), {QStringLiteral("info")});
-    }
-    static void stop() { runQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}); }
-
-private:
-    static bool runQuietly(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(program, arguments);
-        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
-    }
-};
-
 struct MediaFiles {
     QString video;       // 320 x 240, 2 s
     QString sound;       // 3 s
@@ -71,7 +46,7 @@ struct MediaFiles {
 class TMMDisplay2Test : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        soundServerStarted_ = PrivateSoundServer::start();
+        soundServerStarted_ = test::PrivateSoundServer::start();
         const QString folder = test::freshFolder(QStringLiteral("media"));
         files_ = {folder + QStringLiteral("/clip320.avi"),       folder + QStringLiteral("/tone.wav"),
                   folder + QStringLiteral("/blip.wav"),          folder + QStringLiteral("/Long Sound.wav"),
@@ -85,7 +60,7 @@ protected:
     }
     static void TearDownTestSuite() {
         if (soundServerStarted_)
-            PrivateSoundServer::stop();
+            test::PrivateSoundServer::stop();
     }
 
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "platform/ScriptedDialogService.h"
 #include "saver/imaging/TIEFunctions.h"
+#include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
@@ -9,6 +10,7 @@
 #include "saver/run/TfrmExFormats.h"
 #include "saver/settings/TSettings.h"
 #include "tests/support/TestSupport.h"
+#include "tools/media/TestMediaMaker.h"
 
 #include <QDir>
 #include <QImageWriter>
@@ -167,6 +169,24 @@ TEST_F(FilePresenterTest, APlugInFormatThatFailsOffersThePlugInOutsideARun) {
         "An error was encountered displaying the file, " + xcf + ".\n\n\nYou need to install the Image Formats "
         "Plug-In from:\n\n"));
     EXPECT_TRUE(dialogs.messages()[0].text.endsWith("\n\n\nDo you want to do this now?"));
+}
+
+TEST_F(FilePresenterTest, AnUnplayableVideoIsReportedAndSkipped) {
+    const QString broken = QDir(folder).filePath("broken.avi");
+    ASSERT_TRUE(tools::TestMediaMaker::writeUnplayable(broken));
+    show(broken, mkVideo);
+    ASSERT_NE(presenter.mediaPanel(), nullptr);
+    EXPECT_EQ(presenter.mediaPanel()->status(), TMMDisplay2::StatusNone) << "nothing is left open";
+    EXPECT_EQ(dialogs.beeps(), 1) << "the load error is announced";
+    EXPECT_TRUE(flags.fastAdvance) << "the next file follows after 100 milliseconds";
+    EXPECT_TRUE(flags.mediaFinished);
+}
+
+TEST(LaunchBigMMSize, SkipsOnlyLargerFilesDuringASlideshow) {
+    EXPECT_TRUE(IsTooLargeToPlay(true, 20, 21000000));
+    EXPECT_FALSE(IsTooLargeToPlay(true, 20, 20971520)) << "exactly 20 x 1,048,576 bytes plays";
+    EXPECT_FALSE(IsTooLargeToPlay(false, 20, 21000000)) << "outside a slideshow every file plays";
+    EXPECT_FALSE(IsTooLargeToPlay(true, 0, 210000000)) << "0 sets no limit";
 }
 
 TEST_F(FilePresenterTest, ZoomStepsStartFromWhatIsShown) {

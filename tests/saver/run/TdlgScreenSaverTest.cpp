@@ -7,11 +7,14 @@
 #include "saver/config/FileSource.h"
 #include "saver/config/TfrmMain.h"
 #include "saver/library/TdmTempDB.h"
+#include "saver/media/TMMDisplay2.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/startup/StartupFlags.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
+#include "tools/media/TestMediaMaker.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -245,6 +248,36 @@ TEST_F(ScreenSaverRun, CaptionsAreCentredWrappedAndKeepClearOfTheEdges) {
     EXPECT_LE(bottom.bottom, frame.height() - 20);
     EXPECT_GE(bottom.bottom, frame.height() - 50) << "its lines end about 30 pixels above the edge";
     EXPECT_NEAR((bottom.left + bottom.right) / 2, centre, 6) << "centred";
+}
+
+TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater) {
+    ASSERT_TRUE(test::PrivateSoundServer::start()) << "the private PulseAudio server did not start";
+    const QString folder = PhotoFolder(1);
+    const QString clip = QDir(folder).filePath("clip.avi");
+    ASSERT_TRUE(tools::TestMediaMaker::writeVideo(clip, QSize(320, 240), 2));
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "SlideshowDelay", "1");
+    Run run;
+    run.screenSaver.show();
+    const auto playing = [&] { return run.window.fileSource().currentFile().FullName == clip; };
+    ASSERT_TRUE(WaitUntil(playing, 20000));
+    TMMDisplay2* panel = run.window.filePresenter().mediaPanel();
+    ASSERT_NE(panel, nullptr);
+    bool stillPlayingAtTheEnd = false;
+    int timerIntervalAtTheEnd = 0;
+    bool ended = false;
+    QObject::connect(panel, &TMMDisplay2::OnTrackEnded, [&] {
+        ended = true;
+        stillPlayingAtTheEnd = playing();
+    });
+    // The window's own handler re-arms the slideshow first; look once it has.
+    ASSERT_TRUE(WaitUntil([&] { return ended; }, 20000));
+    timerIntervalAtTheEnd = run.window.slideshowTimerRunning() ? run.window.slideshow().timerInterval() : 0;
+    EXPECT_TRUE(stillPlayingAtTheEnd) << "a video longer than the delay plays to its end";
+    EXPECT_EQ(timerIntervalAtTheEnd, 1000) << "the next file follows one interval after the end";
+    ASSERT_TRUE(WaitUntil([&] { return !playing(); }, 10000));
+    run.screenSaver.close();
+    test::PrivateSoundServer::stop();
 }
 
 TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {

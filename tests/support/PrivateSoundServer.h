@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+namespace orvia::test {
+
+// A sound server of this test process only, with a null sink, so that playback needs
+// no sound card. It lives in the process's private runtime folder (XDG_RUNTIME_DIR),
+// where the players of this process find it.
+class PrivateSoundServer {
+public:
+    static bool start() {
+        return runQuietly(QStringLiteral("pulseaudio"),
+                          {QStringLiteral("-n"), QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
+                           QStringLiteral("--load=module-native-protocol-unix"),
+                           QStringLiteral("--load=module-null-sink sink_name=orvia_null"),
+                           QStringLiteral("--load=module-always-sink")}) &&
+               runQuietly(QStringLiteral("pactl"), {QStringLiteral("info")});
+    }
+    static void stop() { runQuietly(QStringLiteral("pactl"), {QStringLiteral("exit")}); }
+
+private:
+    static bool runQuietly(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+};
+
+}  // namespace orvia::test
