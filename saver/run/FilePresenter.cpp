@@ -109,6 +109,7 @@ void FilePresenter::ShowFile(bool asStep) {
     flags_.mediaFinished = false;
     record.Zoom = SetCurrentZoomToDefault(record.Kind, settings_.ImageStretch, settings_.ImageShrink,
                                           settings_.VideoStretch, settings_.VideoShrink);
+    yieldBackgroundMusic(record);
     try {
         if (!asStep) {
             host_.hideWarningAndCaptions();
@@ -167,6 +168,25 @@ bool FilePresenter::playMedia(const TFileRecord& record) {
         return false;
     }
     return true;
+}
+
+// The background music makes way for a video or sound: it pauses for another file and
+// stops when the file is the track it plays; it goes on with any other kind of file.
+void FilePresenter::yieldBackgroundMusic(const TFileRecord& record) {
+    TMMDisplay2* music = exFormats_ ? exFormats_->MMBackground() : nullptr;
+    if (!music) {
+        return;
+    }
+    const bool media = record.Kind == mkSound || record.Kind == mkVideo;
+    if (media && music->mode() == TMMDisplay2::DeviceMode::Playing) {
+        if (music->fileName() == record.FullName) {
+            music->Stop();
+        } else {
+            music->TogglePause();
+        }
+    } else if (!media && music->mode() == TMMDisplay2::DeviceMode::Paused) {
+        music->TogglePause();
+    }
 }
 
 void FilePresenter::applyVideoZoom(TMMDisplay2& panel, int code) {

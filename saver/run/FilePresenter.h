@@ -80,6 +80,7 @@ private:
     bool loadPhoto(TFileRecord& record);
     bool showInExFormats(const TFileRecord& record);
     bool playMedia(const TFileRecord& record);
+    void yieldBackgroundMusic(const TFileRecord& record);
     void applyVideoZoom(TMMDisplay2& panel, int code);
     TfrmExFormats& exFormatsFor(ImageView& view);
     void hideExFormats();

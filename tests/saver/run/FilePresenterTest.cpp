@@ -9,9 +9,11 @@
 #include "saver/run/Slideshow.h"
 #include "saver/run/TfrmExFormats.h"
 #include "saver/settings/TSettings.h"
+#include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImageWriter>
 #include <QProcess>
@@ -180,6 +182,46 @@ TEST_F(FilePresenterTest, AnUnplayableVideoIsReportedAndSkipped) {
     EXPECT_EQ(dialogs.beeps(), 1) << "the load error is announced";
     EXPECT_TRUE(flags.fastAdvance) << "the next file follows after 100 milliseconds";
     EXPECT_TRUE(flags.mediaFinished);
+}
+
+// Runs the event loop until `done` holds; false when it does not within ten seconds.
+bool WaitUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(10000);
+    QTimer wake;
+    wake.start(20);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+TEST_F(FilePresenterTest, BackgroundMusicMakesWayForVideosAndSounds) {
+    ASSERT_TRUE(test::PrivateSoundServer::start()) << "the private PulseAudio server did not start";
+    const QString music = QDir(folder).filePath("music.wav");
+    const QString tone = QDir(folder).filePath("tone.wav");
+    ASSERT_TRUE(tools::TestMediaMaker::writeSilentWav(music, 60000));
+    ASSERT_TRUE(tools::TestMediaMaker::writeSilentWav(tone, 60000));
+    const QString text = QDir(folder).filePath("notes.txt");
+    test::writeFile(text, "the window with the players exists once something else was shown");
+    show(text, mkText);
+    TMMDisplay2& background = *presenter.exFormats()->MMBackground();
+    using Mode = TMMDisplay2::DeviceMode;
+    ASSERT_TRUE(background.Play(music));
+    ASSERT_TRUE(WaitUntil([&] { return background.mode() == Mode::Playing; }));
+
+    show(tone, mkSound);
+    EXPECT_TRUE(WaitUntil([&] { return background.mode() == Mode::Paused; })) << "another sound pauses the music";
+    show(picture("still.jpg", {64, 48}));
+    EXPECT_TRUE(WaitUntil([&] { return background.mode() == Mode::Playing; })) << "a photo lets it go on";
+    show(music, mkSound);
+    EXPECT_TRUE(WaitUntil([&] { return background.mode() != Mode::Playing && background.mode() != Mode::Paused; }))
+        << "its own track stops it";
+    presenter.UnloadDisplayedImage();
+    background.CloseMedia();
+    test::PrivateSoundServer::stop();
 }
 
 TEST(LaunchBigMMSize, SkipsOnlyLargerFilesDuringASlideshow) {
