@@ -34,6 +34,11 @@ void TransitionPlayer::play(QImage start, QImage end, TransitionRenderer rendere
     renderer_ = renderer;
     durationMs_ = std::max(1, durationMs);
     seed_ = seed;
+    // Effects with a pattern build it on their first frame; that happens here, before
+    // the clock starts, so the transition's first steps are not late.
+    if (renderer_ && !frame_.isNull() && start_.size() == end_.size()) {
+        renderer_(TransitionFrame{start_, end_, 0.5, seed_, frame_});
+    }
     startedAt_ = clock_();
     frameProgress_ = -1;
     running_ = true;
