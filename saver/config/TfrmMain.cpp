@@ -168,8 +168,9 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     fileSource_->GridControl().setAttachedGrid(grdFiles);
     captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
     filePresenter_ = std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
-                                                   static_cast<FilePresenterHost&>(*this),
-                                                 programFolder_, this);
+                                                   static_cast<FilePresenterHost&>(*this), programFolder_,
+                                                   [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); },
+                                                   this);
     connect(grdFiles->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
             LoadFile(QString(), 1);

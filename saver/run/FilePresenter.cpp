@@ -12,6 +12,8 @@
 #include "saver/run/RunFlags.h"
 #include "saver/run/Slideshow.h"
 #include "saver/run/TfrmExFormats.h"
+#include "saver/run/TransitionCatalogue.h"
+#include "saver/run/transitions/TransitionEffects.h"
 #include "saver/run/ZoomRules.h"
 #include "saver/settings/TSettings.h"
 #include "saver/startup/StartupFlags.h"
@@ -42,7 +44,8 @@ bool HasExtension(const QString& fileName, std::initializer_list<const char*> ex
 }  // namespace
 
 FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
-                         CaptionSource& captions, FilePresenterHost& host, QString programFolder, QObject* parent)
+                         CaptionSource& captions, FilePresenterHost& host, QString programFolder,
+                         std::function<int(int)> randomBelow, QObject* parent)
     : QObject(parent),
       settings_(settings),
       flags_(flags),
@@ -51,6 +54,7 @@ FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slidesh
       captions_(captions),
       host_(host),
       programFolder_(std::move(programFolder)),
+      randomBelow_(std::move(randomBelow)),
       gifTimer_(new QTimer(this)) {
     gifTimer_->setSingleShot(true);
     connect(gifTimer_, &QTimer::timeout, this, &FilePresenter::GIFTimerTimer);
@@ -218,8 +222,8 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
     ImageView& view = host_.targetView();
     flags_.loadCancelRequested = false;
     const bool isGIF = TIEFunctions::IsGIFExtension(record.FullName);
-    // The slideshow's transitions pick up here once they exist; a user step is
-    // shown plainly either way.
+    // A file the user stepped to comes plainly; so does any file outside a slideshow.
+    const bool transition = settings_.TransEnabled && !flags_.navigationUsed && flags_.slideshowActive;
     flags_.navigationUsed = false;
     view.setAutoStretch(settings_.ImageStretch);
     view.setAutoShrink(settings_.ImageShrink);
@@ -229,12 +233,21 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
     if (flags_.slideshowActive && view.screen()) {
         wanted = view.screen()->size();
     }
+    if (transition) {
+        view.PrepareTransition();
+    }
     try {
         TImageIO io;
         images_.LoadImageForDisplay(io, record.FullName, settings_.AutoAdjustOrientation, true, wanted.width(),
                                     wanted.height());
         record.LoadScale = qint16(std::max(1, io.params.jpegScaleUsed));
         view.setImage(std::move(io.image));
+        if (transition) {
+            // The transition ends on the picture as it will stay, at its final size.
+            flags_.mediaFinished = false;
+            _updatedisplaysize();
+            runTransition(view);
+        }
         frameCount_ = 0;
         if (TIEFunctions::IsTIFFExtension(record.FullName)) {
             frameCount_ = std::max(0, QImageReader(record.FullName).imageCount());
@@ -312,6 +325,12 @@ void FilePresenter::hideExFormats() {
         exFormats_->hideAll();
         exFormats_->hide();
     }
+}
+
+void FilePresenter::runTransition(ImageView& view) {
+    const int code = TransitionCatalogue::ChooseTransition(settings_.TransSelection, randomBelow_);
+    view.RunTransition(TransitionEffects::RendererFor(code),
+                       TransitionCatalogue::TransitionDuration(host_.displayMode(), settings_), quint32(randomBelow_(1 << 30)));
 }
 
 void FilePresenter::_updatedisplaysize() {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <functional>
 
 class QTimer;
 class QWidget;
@@ -51,7 +52,8 @@ class FilePresenter : public QObject {
     Q_OBJECT
 public:
     FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
-                CaptionSource& captions, FilePresenterHost& host, QString programFolder, QObject* parent = nullptr);
+                CaptionSource& captions, FilePresenterHost& host, QString programFolder,
+                std::function<int(int)> randomBelow, QObject* parent = nullptr);
     ~FilePresenter() override;
 
     // Shows the current file; `asStep` false only makes it current.
@@ -76,6 +78,7 @@ public:
 
 private:
     void finishLoad();
+    void runTransition(ImageView& view);
     bool showByKind(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
     bool showInExFormats(const TFileRecord& record);
@@ -94,6 +97,7 @@ private:
     CaptionSource& captions_;
     FilePresenterHost& host_;
     QString programFolder_;
+    std::function<int(int)> randomBelow_;  // the transition's effect and pattern
     QPointer<TfrmExFormats> exFormats_;
     QTimer* gifTimer_;
     GifAnimation animation_;

@@ -151,6 +151,7 @@ void TdlgScreenSaver::buildControls() {
     ieSS_ = new ImageView(ieSSHolder_);
     ieSS_->setMouseTracking(true);
     ieSS_->onDrawCanvas = [this](QPainter& canvas, const QRect& area) { ieSSDrawCanvas(canvas, area); };
+    connect(ieSS_, &ImageView::transitionFinished, this, &TdlgScreenSaver::ieTransEnd);
 
     lblSSWarning_ = new QLabel(ieSS_);
     lblSSWarning_->setWordWrap(true);
@@ -394,7 +395,17 @@ void TdlgScreenSaver::endRun() {
     flags().loadCancelRequested = true;
     frmMain_->slideshow().ActivateSlideshow(false);
     SetSSRunning(false);
+    if (ieSS_->transitionRunning()) {
+        flags().closePending = true;
+        return;
+    }
     close();
+}
+
+void TdlgScreenSaver::ieTransEnd() {
+    if (flags().closePending && isVisible()) {
+        close();
+    }
 }
 
 void TdlgScreenSaver::ieSSMouseDown(Qt::MouseButton button, const QPoint& at) {
@@ -439,6 +450,11 @@ void TdlgScreenSaver::popSSPopup(const QPoint& at) {
 
 void TdlgScreenSaver::imgPreviousClick(bool next) {
     RunFlags& run = flags();
+    // A transition plays to its end; the slideshow takes the step afterwards.
+    if (ieSS_->transitionRunning()) {
+        (next ? run.nextPending : run.previousPending) = true;
+        return;
+    }
     run.previousPending = false;
     run.nextPending = false;
     run.popupOpen = false;

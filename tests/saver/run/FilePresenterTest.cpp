@@ -111,7 +111,7 @@ protected:
     bool running = true;
     ScriptedDialogService dialogs;
     DialogService::Override guard{dialogs};
-    FilePresenter presenter{settings, flags, slideshow, images, facts, *this, QString()};
+    FilePresenter presenter{settings, flags, slideshow, images, facts, *this, QString(), [](int) { return 0; }};
 };
 
 TEST_F(FilePresenterTest, AReducedDecodeIsEnlargedBackToActualSize) {

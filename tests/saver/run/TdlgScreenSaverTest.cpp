@@ -280,6 +280,37 @@ TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater)
     test::PrivateSoundServer::stop();
 }
 
+TEST_F(ScreenSaverRun, EndingDuringATransitionClosesWhenItEnds) {
+    WriteRegString(kSettingsKey, "TransEnabled", "TRUE");
+    WriteRegString(kSettingsKey, "TransDuration", "400");
+    Run run;
+    run.screenSaver.show();
+    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning(); }));
+    run.key(VK_ESCAPE);
+    EXPECT_FALSE(RunFlags::Process().running);
+    EXPECT_FALSE(run.screenSaver.isHidden()) << "the transition plays to its end first";
+    EXPECT_TRUE(RunFlags::Process().closePending);
+    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.isHidden(); }));
+    EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning());
+}
+
+TEST_F(ScreenSaverRun, AStepAskedForDuringATransitionComesAfterItWithoutOne) {
+    WriteRegString(kSettingsKey, "TransEnabled", "TRUE");
+    WriteRegString(kSettingsKey, "TransDuration", "400");
+    WriteRegString(kSettingsKey, "SlideshowDelay", "1");
+    Run run;
+    run.screenSaver.show();
+    // The key comes once the shown file has been reported loaded and the timer armed.
+    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning() && run.window.slideshowTimerRunning(); }));
+    const QString first = run.window.fileSource().currentFile().Filename;
+    run.key(VK_RIGHT);
+    EXPECT_EQ(run.window.fileSource().currentFile().Filename, first) << "held until the transition ends";
+    EXPECT_TRUE(RunFlags::Process().nextPending);
+    ASSERT_TRUE(WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
+    EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning()) << "the stepped-to file comes without a transition";
+    EXPECT_EQ(run.window.fileSource().currentFile().Filename, run.window.fileSource().GridControl().RowFilename(1));
+}
+
 TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {
     WriteRegString(kSettingsKey, "LastDir", test::freshFolder(QStringLiteral("empty")));
     Run run;
