@@ -2,6 +2,7 @@
 // and 3840 x 2160 on one core, next to a plain 32-bit cross-fade blend of the same size
 // (the memory floor of an effect that touches every pixel).
 #include "saver/run/TransitionCatalogue.h"
+#include "saver/run/transitions/PixelRows.h"
 #include "saver/run/transitions/TransitionEffects.h"
 
 #include <QElapsedTimer>
@@ -26,20 +27,11 @@ QImage Picture(QSize size, int variant) {
     return image;
 }
 
-// The baseline: out = start x (1 - progress) + end x progress, per channel, every pixel.
-__attribute__((optimize("O3"))) void PlainBlend(const TransitionFrame& frame) {
-    const quint32 weight = quint32(frame.progress * 256);
-    const qsizetype count = qsizetype(frame.out.width()) * frame.out.height();
-    const auto* start = reinterpret_cast<const quint32*>(frame.start.constBits());
-    const auto* end = reinterpret_cast<const quint32*>(frame.end.constBits());
-    auto* out = reinterpret_cast<quint32*>(frame.out.bits());
-    for (qsizetype i = 0; i < count; ++i) {
-        const quint32 a = start[i];
-        const quint32 b = end[i];
-        const quint32 redBlue = (((a & 0xFF00FF) * (256 - weight) + (b & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
-        const quint32 green = (((a & 0x00FF00) * (256 - weight) + (b & 0x00FF00) * weight) >> 8) & 0x00FF00;
-        out[i] = 0xFF000000 | redBlue | green;
-    }
+// The baseline: the whole picture blended as one run of 32-bit pixels with the
+// program's vectorised blend, start x (1 - progress) + end x progress.
+void PlainBlend(const TransitionFrame& frame) {
+    BlendPixels(reinterpret_cast<const QRgb*>(frame.start.constBits()), reinterpret_cast<const QRgb*>(frame.end.constBits()),
+                reinterpret_cast<QRgb*>(frame.out.bits()), int(frame.out.sizeInBytes() / 4), WeightOf(frame.progress));
 }
 
 // Milliseconds per frame over frames spread across the whole transition.
@@ -57,6 +49,7 @@ void Measure(QSize size) {
     const QImage start = Picture(size, 0);
     const QImage end = Picture(size, 1);
     QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::black);  // its pages are mapped before any timing
     const double blend = MillisecondsPerFrame(PlainBlend, start, end, out);
     std::printf("\n%d x %d: plain blend %.2f ms per frame\n", size.width(), size.height(), blend);
     std::vector<double> times;
