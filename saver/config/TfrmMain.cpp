@@ -65,6 +65,11 @@ const QString kPreferencesError = QStringLiteral(
 // the folder source (3) and the favorites source (4).
 enum TabPage { kDisplayPage = 0, kSourcePage = 1, kMusicPage = 2, kOtherPage = 3 };
 
+// The random numbers of the display-mode pick and the transitions: [0, bound).
+int RandomBelow(int bound) {
+    return int(QRandomGenerator::global()->bounded(bound));
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(const CommandLine& commandLine, RegistryStore& registry, QWidget* parent)
@@ -169,8 +174,7 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
     filePresenter_ = std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
                                                    static_cast<FilePresenterHost&>(*this), programFolder_,
-                                                   [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); },
-                                                   this);
+                                                   RandomBelow, this);
     connect(grdFiles->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
             LoadFile(QString(), 1);
@@ -180,9 +184,8 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
 
 void TfrmMain::createSlideshow() {
     slideshowtimer_ = std::make_unique<QtSlideshowTimer>([this] { slideshow_->slideshowtimerTimer(); });
-    slideshow_ = std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this), [](int bound) {
-        return int(QRandomGenerator::global()->bounded(bound));
-    });
+    slideshow_ = std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this),
+                                             RandomBelow);
     messages_ = new MessageTarget(this);
     messages_->setHandler(Slideshow::kShowCurrent, [this](const PostedMessage&) { LoadFile(QString(), 0); });
     messages_->setHandler(Slideshow::kReloadCurrent, [this](const PostedMessage&) { LoadFile(QString(), 1); });

@@ -1,6 +1,7 @@
 #include "saver/run/FilePresenter.h"
 
 #include "common/ColorNames.h"
+#include "common/PathRoutines.h"
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/imaging/TIEFunctions.h"
@@ -31,15 +32,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPresenter, "orvia.run.display")
 
-bool HasExtension(const QString& fileName, std::initializer_list<const char*> extensions) {
-    const QString suffix = QFileInfo(fileName).suffix();
-    for (const char* extension : extensions) {
-        if (suffix.compare(QLatin1String(extension), Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -282,7 +274,7 @@ bool FilePresenter::showInExFormats(const TFileRecord& record) {
     bool shown = false;
     if (record.Kind == mkText) {
         shown = window.ShowTextFile(record.FullName);
-    } else if (HasExtension(record.FullName, {"ttf"})) {
+    } else if (SameExtension(record.FullName, QStringLiteral(".ttf"))) {
         shown = window.ShowFontFile(record.FullName, programFolder_);
     } else {
         shown = window.ShowDocument(record.FullName);

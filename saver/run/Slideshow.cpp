@@ -7,11 +7,6 @@
 
 namespace orvia {
 
-RunFlags& RunFlags::Process() {
-    static RunFlags flags;
-    return flags;
-}
-
 Slideshow::Slideshow(const TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
                      std::function<int(int)> randomBelow)
     : settings_(settings),

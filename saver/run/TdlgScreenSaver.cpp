@@ -90,10 +90,6 @@ QIcon GlyphIcon(Glyph glyph) {
     return QIcon(pixmap);
 }
 
-QColor ToQColor(TColor colour) {
-    return ColorToQColor(colour);
-}
-
 }  // namespace
 
 TdlgScreenSaver::TdlgScreenSaver(QWidget* parent) : QDialog(parent) {
@@ -250,7 +246,7 @@ void TdlgScreenSaver::FormShow() {
         MuteSound(true);
     }
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, ToQColor(settings.BackgroundColour));
+    windowPalette.setColor(QPalette::Window, ColorToQColor(settings.BackgroundColour));
     setPalette(windowPalette);
     setAutoFillBackground(true);
     run.popupOpen = false;
@@ -258,7 +254,7 @@ void TdlgScreenSaver::FormShow() {
     applyViewSettings();
     imgPlay_->move(imgPlay_->x(), imgPause_->y());
     QPalette toolbarPalette = pnlToolbar_->palette();
-    toolbarPalette.setColor(QPalette::Window, ToQColor(settings.BackgroundColour));
+    toolbarPalette.setColor(QPalette::Window, ColorToQColor(settings.BackgroundColour));
     pnlToolbar_->setPalette(toolbarPalette);
     pnlToolbar_->setVisible(settings.SSToolButton);
     SetSSRunning(true);
@@ -286,9 +282,9 @@ void TdlgScreenSaver::applyViewSettings() {
     ieSS_->setAutoShrink(settings.ImageShrink || composed);
     std::optional<QColor> gradientTo;
     if (settings.BackgroundColour2 != 0) {
-        gradientTo = ToQColor(settings.BackgroundColour2);
+        gradientTo = ColorToQColor(settings.BackgroundColour2);
     }
-    ieSS_->setBackground(ToQColor(settings.BackgroundColour), gradientTo);
+    ieSS_->setBackground(ColorToQColor(settings.BackgroundColour), gradientTo);
     frmMain_->setzoomproperties(*ieSS_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace orvia::test {
 
 // The private home made for this test process; HOME and the XDG folders point into it.
@@ -13,6 +15,10 @@ QString freshFolder(const QString& name);
 // Writes `bytes` to `path`, creating missing folders; fails the test when it cannot.
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// Runs the event loop until `done` holds; false when it does not within the time. The
+// loop really waits for events, so the program's idle handler runs as in a real run.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
 
 }  // namespace orvia::test
 

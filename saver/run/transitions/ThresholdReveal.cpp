@@ -4,6 +4,8 @@
 
 #include "saver/run/transitions/ThresholdReveal.h"
 
+#include "saver/run/transitions/PixelRows.h"
+
 #include <QSize>
 
 #include <algorithm>
@@ -81,13 +83,6 @@ const std::vector<quint16>& OrderFor(const QSize& size, int code, quint32 seed, 
     return order.thresholds;
 }
 
-void CopyPicture(const QImage& from, QImage& out) {
-    const auto rowBytes = std::size_t(from.width()) * sizeof(QRgb);
-    for (int y = 0; y < from.height(); ++y) {
-        std::memcpy(out.scanLine(y), from.constScanLine(y), rowBytes);
-    }
-}
-
 void SelectRow(const QRgb* start, const QRgb* end, const quint16* thresholds, quint16 level, int width,
                QRgb* out) {
     // a mask rather than a conditional choice, which GCC would not vectorise
@@ -100,12 +95,7 @@ void SelectRow(const QRgb* start, const QRgb* end, const quint16* thresholds, qu
 }  // namespace
 
 void RenderThresholdReveal(const TransitionFrame& frame, int code, ThresholdBuilder build) {
-    if (frame.progress <= 0.0) {
-        CopyPicture(frame.start, frame.out);
-        return;
-    }
-    if (frame.progress >= 1.0) {
-        CopyPicture(frame.end, frame.out);
+    if (DrawEndpoint(frame)) {
         return;
     }
     const QSize size = frame.start.size();

@@ -6,7 +6,6 @@
 #include "tools/media/TestMediaMaker.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -16,17 +15,6 @@
 
 namespace orvia {
 namespace {
-
-// Runs the event loop until `done` holds or the time is up; whether it held.
-bool waitFor(const std::function<bool()>& done, int milliseconds = 15000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
 
 // Lets the notifications already queued arrive.
 void deliverQueuedEvents() {
@@ -78,7 +66,7 @@ protected:
     }
 
     bool waitForMode(TMMDisplay2::DeviceMode mode) {
-        return waitFor([&] { return panel_->mode() == mode; });
+        return test::WaitUntil([&] { return panel_->mode() == mode; });
     }
 
     static inline bool soundServerStarted_ = false;
@@ -94,11 +82,11 @@ protected:
 
 TEST_F(TMMDisplay2Test, VideoPlaysCentredToItsEndAndEndsTheTrackOnce) {
     ASSERT_TRUE(panel_->Play(files_.video));
-    ASSERT_TRUE(waitFor([&] { return panel_->IsVideo(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return panel_->IsVideo(); }));
     EXPECT_EQ(panel_->DisplayRect(), QRect(239, 179, 320, 240));
     EXPECT_EQ(panel_->zoom(), 100);
 
-    ASSERT_TRUE(waitFor([&] { return trackEnds_ > 0; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return trackEnds_ > 0; }));
     deliverQueuedEvents();
     EXPECT_EQ(trackEnds_, 1);
     EXPECT_EQ(panel_->shownCaption(), QStringLiteral("clip320.avi\n320 x 240\n0:02"));
@@ -108,7 +96,7 @@ TEST_F(TMMDisplay2Test, VideoPlaysCentredToItsEndAndEndsTheTrackOnce) {
 
 TEST_F(TMMDisplay2Test, PlayOfThePausedFileResumesInsteadOfReopening) {
     ASSERT_TRUE(panel_->Play(files_.sound));
-    ASSERT_TRUE(waitFor([&] { return panel_->mode() == TMMDisplay2::DeviceMode::Playing && panel_->status() == 2; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return panel_->mode() == TMMDisplay2::DeviceMode::Playing && panel_->status() == 2; }));
     panel_->TogglePause();
     ASSERT_TRUE(waitForMode(TMMDisplay2::DeviceMode::Paused));
     statuses_.clear();
@@ -129,7 +117,7 @@ TEST_F(TMMDisplay2Test, StalledTrackIsStoppedAfterTheTimeOutAndNotLooped) {
     EXPECT_EQ(panel_->mode(), TMMDisplay2::DeviceMode::Open);
 
     panel_->UpdatePosition();
-    ASSERT_TRUE(waitFor([&] { return trackEnds_ > 0; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return trackEnds_ > 0; }));
     deliverQueuedEvents();
     EXPECT_EQ(trackEnds_, 1);
     EXPECT_EQ(panel_->mode(), TMMDisplay2::DeviceMode::NotReady);
@@ -141,7 +129,7 @@ TEST_F(TMMDisplay2Test, SoundCaptionShowsTheNameAndThePosition) {
     panel_->TogglePause();
     ASSERT_TRUE(waitForMode(TMMDisplay2::DeviceMode::Paused));
     panel_->Seek(12000);
-    ASSERT_TRUE(waitFor([&] { return panel_->PositionText(false) == QStringLiteral("0:12 / 3:05"); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return panel_->PositionText(false) == QStringLiteral("0:12 / 3:05"); }));
 
     panel_->UpdatePosition();
     EXPECT_EQ(panel_->shownCaption(), QStringLiteral("Long Sound.wav\n(0m:12s / 3m:05s)"));
@@ -155,12 +143,12 @@ TEST_F(TMMDisplay2Test, SkipsGoAFourteenthBackAndASixteenthForwardStayingPaused)
     panel_->TogglePause();
     ASSERT_TRUE(waitForMode(TMMDisplay2::DeviceMode::Paused));
     panel_->Seek(60000);
-    ASSERT_TRUE(waitFor([&] { return panel_->PositionText(false) == QStringLiteral("1:00 / 3:05"); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return panel_->PositionText(false) == QStringLiteral("1:00 / 3:05"); }));
 
     panel_->SkipForward();  // 185 s / 16 = 11.56 s
-    EXPECT_TRUE(waitFor([&] { return panel_->PositionText(false) == QStringLiteral("1:11 / 3:05"); }));
+    EXPECT_TRUE(test::WaitUntil([&] { return panel_->PositionText(false) == QStringLiteral("1:11 / 3:05"); }));
     panel_->SkipBack();  // 185 s / 14 = 13.21 s
-    EXPECT_TRUE(waitFor([&] { return panel_->PositionText(false) == QStringLiteral("0:58 / 3:05"); }));
+    EXPECT_TRUE(test::WaitUntil([&] { return panel_->PositionText(false) == QStringLiteral("0:58 / 3:05"); }));
     EXPECT_EQ(panel_->mode(), TMMDisplay2::DeviceMode::Paused);
 }
 
@@ -186,11 +174,11 @@ TEST_F(TMMDisplay2Test, UnplayableFilesReportALoadErrorAndThePanelStaysUsable) {
 TEST_F(TMMDisplay2Test, LoopReplaysTheTrackUntilLoopingEnds) {
     panel_->setLoop(true);
     ASSERT_TRUE(panel_->Play(files_.shortSound));
-    ASSERT_TRUE(waitFor([&] { return statuses_.count(TMMDisplay2::StatusPlaying) >= 2; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return statuses_.count(TMMDisplay2::StatusPlaying) >= 2; }));
     EXPECT_EQ(trackEnds_, 0);
 
     panel_->setLoop(false);
-    ASSERT_TRUE(waitFor([&] { return trackEnds_ > 0; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return trackEnds_ > 0; }));
     deliverQueuedEvents();
     EXPECT_EQ(trackEnds_, 1);
 }

@@ -13,12 +13,11 @@
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImageWriter>
 #include <QProcess>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace orvia {
@@ -184,19 +183,6 @@ TEST_F(FilePresenterTest, AnUnplayableVideoIsReportedAndSkipped) {
     EXPECT_TRUE(flags.mediaFinished);
 }
 
-// Runs the event loop until `done` holds; false when it does not within ten seconds.
-bool WaitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 TEST_F(FilePresenterTest, BackgroundMusicMakesWayForVideosAndSounds) {
     ASSERT_TRUE(test::PrivateSoundServer::start()) << "the private PulseAudio server did not start";
@@ -210,14 +196,14 @@ TEST_F(FilePresenterTest, BackgroundMusicMakesWayForVideosAndSounds) {
     TMMDisplay2& background = *presenter.exFormats()->MMBackground();
     using Mode = TMMDisplay2::DeviceMode;
     ASSERT_TRUE(background.Play(music));
-    ASSERT_TRUE(WaitUntil([&] { return background.mode() == Mode::Playing; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return background.mode() == Mode::Playing; }));
 
     show(tone, mkSound);
-    EXPECT_TRUE(WaitUntil([&] { return background.mode() == Mode::Paused; })) << "another sound pauses the music";
+    EXPECT_TRUE(test::WaitUntil([&] { return background.mode() == Mode::Paused; })) << "another sound pauses the music";
     show(picture("still.jpg", {64, 48}));
-    EXPECT_TRUE(WaitUntil([&] { return background.mode() == Mode::Playing; })) << "a photo lets it go on";
+    EXPECT_TRUE(test::WaitUntil([&] { return background.mode() == Mode::Playing; })) << "a photo lets it go on";
     show(music, mkSound);
-    EXPECT_TRUE(WaitUntil([&] { return background.mode() != Mode::Playing && background.mode() != Mode::Paused; }))
+    EXPECT_TRUE(test::WaitUntil([&] { return background.mode() != Mode::Playing && background.mode() != Mode::Paused; }))
         << "its own track stops it";
     presenter.UnloadDisplayedImage();
     background.CloseMedia();

@@ -29,13 +29,7 @@ bool IsGeometricCode(const TransitionCatalogue::Entry& entry) {
 }
 
 std::vector<int> GeometricCodes() {
-    std::vector<int> codes;
-    for (const auto* entry = TransitionCatalogue::begin(); entry != TransitionCatalogue::end(); ++entry) {
-        if (IsGeometricCode(*entry)) {
-            codes.push_back(entry->code);
-        }
-    }
-    return codes;
+    return test::CodesWhere(IsGeometricCode);
 }
 
 bool HasUnwrittenPixel(const QImage& frame) {
@@ -58,10 +52,6 @@ TEST(GeometricEffects, TheLookupServesExactlyTheGeometricCodes) {
     EXPECT_EQ(GeometricEffectFor(225), nullptr);
 }
 
-std::string CodeName(const testing::TestParamInfo<int>& code) {
-    return "Code" + std::to_string(code.param);
-}
-
 std::vector<int> WipeCodes() {
     std::vector<int> codes;
     for (const int code : GeometricCodes()) {
@@ -78,14 +68,7 @@ protected:
 };
 
 TEST_P(EveryGeometricEffect, StartsAndEndsOnThePicturesExactly) {
-    for (const QSize size : {QSize(160, 120), QSize(97, 61), QSize(3, 2)}) {
-        const QImage start = TransitionStart(size.width(), size.height());
-        const QImage end = TransitionEnd(size.width(), size.height());
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, 0.0), start) << size.width();
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, -0.5), start) << size.width();
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, 1.0), end) << size.width();
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, 1.5), end) << size.width();
-    }
+    test::ExpectExactEndpoints(renderer(), {QSize(160, 120), QSize(97, 61), QSize(3, 2)});
 }
 
 TEST_P(EveryGeometricEffect, DrawsEveryPixelOfTheFramesBetween) {
@@ -99,25 +82,15 @@ TEST_P(EveryGeometricEffect, DrawsEveryPixelOfTheFramesBetween) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GeometricEffects, EveryGeometricEffect, testing::ValuesIn(GeometricCodes()), CodeName);
+INSTANTIATE_TEST_SUITE_P(GeometricEffects, EveryGeometricEffect, testing::ValuesIn(GeometricCodes()), test::CodeName);
 
 class EveryWipe : public EveryGeometricEffect {};
 
 TEST_P(EveryWipe, RevealsTheEndPictureWithoutTakingItBack) {
-    const QImage start = TransitionStart();
-    const QImage end = TransitionEnd();
-    double previous = 0.0;
-    bool partway = false;
-    for (int step = 0; step <= 10; ++step) {
-        const double share = EndPictureShare(RenderTransitionFrame(renderer(), start, end, step / 10.0), end);
-        EXPECT_GE(share, previous) << "at " << step / 10.0;
-        partway = partway || (share > 0.0 && share < 1.0);
-        previous = share;
-    }
-    EXPECT_TRUE(partway);
+    test::ExpectGrowingReveal(renderer(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(GeometricEffects, EveryWipe, testing::ValuesIn(WipeCodes()), CodeName);
+INSTANTIATE_TEST_SUITE_P(GeometricEffects, EveryWipe, testing::ValuesIn(WipeCodes()), test::CodeName);
 
 TEST(GeometricEffects, SpeckledWipesFollowTheSeed) {
     const QImage start = TransitionStart();

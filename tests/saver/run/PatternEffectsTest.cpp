@@ -25,26 +25,7 @@ bool IsPatternCode(const TransitionCatalogue::Entry& entry) {
 }
 
 std::vector<int> PatternCodes() {
-    std::vector<int> codes;
-    for (const auto* entry = TransitionCatalogue::begin(); entry != TransitionCatalogue::end(); ++entry) {
-        if (IsPatternCode(*entry)) {
-            codes.push_back(entry->code);
-        }
-    }
-    return codes;
-}
-
-// Every pixel of `frame` is the start or the end picture's pixel at that place.
-bool OnlyStartOrEnd(const QImage& frame, const QImage& start, const QImage& end) {
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            const QRgb pixel = frame.pixel(x, y);
-            if (pixel != start.pixel(x, y) && pixel != end.pixel(x, y)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return test::CodesWhere(IsPatternCode);
 }
 
 TEST(PatternEffects, TheLookupServesExactlyThePatternCodes) {
@@ -56,43 +37,20 @@ TEST(PatternEffects, TheLookupServesExactlyThePatternCodes) {
     EXPECT_EQ(PatternEffectFor(225), nullptr);
 }
 
-std::string CodeName(const testing::TestParamInfo<int>& code) {
-    return "Code" + std::to_string(code.param);
-}
-
 class EveryPatternEffect : public testing::TestWithParam<int> {
 protected:
     TransitionRenderer renderer() const { return PatternEffectFor(GetParam()); }
 };
 
 TEST_P(EveryPatternEffect, StartsAndEndsOnThePicturesExactly) {
-    for (const QSize size : {QSize(160, 120), QSize(97, 61)}) {
-        const QImage start = TransitionStart(size.width(), size.height());
-        const QImage end = TransitionEnd(size.width(), size.height());
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, 0.0), start);
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, -0.5), start);
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, 1.0), end);
-        EXPECT_EQ(RenderTransitionFrame(renderer(), start, end, 1.5), end);
-    }
+    test::ExpectExactEndpoints(renderer(), {QSize(160, 120), QSize(97, 61)});
 }
 
 TEST_P(EveryPatternEffect, RevealsTheEndPictureWithoutTakingItBack) {
-    const QImage start = TransitionStart();
-    const QImage end = TransitionEnd();
-    double previousShare = 0.0;
-    bool partWay = false;
-    for (int step = 0; step <= 10; ++step) {
-        const QImage frame = RenderTransitionFrame(renderer(), start, end, step / 10.0);
-        ASSERT_TRUE(OnlyStartOrEnd(frame, start, end)) << "progress " << step / 10.0;
-        const double share = EndPictureShare(frame, end);
-        EXPECT_GE(share, previousShare) << "progress " << step / 10.0;
-        partWay = partWay || (share > 0.0 && share < 1.0);
-        previousShare = share;
-    }
-    EXPECT_TRUE(partWay);
+    test::ExpectGrowingReveal(renderer(), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(PatternEffects, EveryPatternEffect, testing::ValuesIn(PatternCodes()), CodeName);
+INSTANTIATE_TEST_SUITE_P(PatternEffects, EveryPatternEffect, testing::ValuesIn(PatternCodes()), test::CodeName);
 
 class RandomPatternEffect : public EveryPatternEffect {};
 
@@ -108,7 +66,7 @@ TEST_P(RandomPatternEffect, FollowsTheSeed) {
 INSTANTIATE_TEST_SUITE_P(PatternEffects, RandomPatternEffect,
                          testing::Values(25, 26, 185, 192, 193, 194, 195, 95, 96, 97, 98, 99, 100, 101, 102, 103,
                                          104, 105, 106, 107, 108, 109, 110, 111, 112),
-                         CodeName);
+                         test::CodeName);
 
 bool ShowsEnd(const QImage& frame, const QImage& end, int x, int y) {
     return frame.pixel(x, y) == end.pixel(x, y);
@@ -168,7 +126,7 @@ TEST(PatternEffects, LargePicturesStayExact) {
     double previousShare = 0.0;
     for (const double progress : {0.2, 0.5, 0.8}) {
         const QImage frame = RenderTransitionFrame(PatternEffectFor(203), start, end, progress);
-        ASSERT_TRUE(OnlyStartOrEnd(frame, start, end));
+        ASSERT_TRUE(test::OnlyStartOrEnd(frame, start, end));
         const double share = EndPictureShare(frame, end);
         EXPECT_GT(share, previousShare);
         previousShare = share;

@@ -17,13 +17,11 @@
 #include "tools/media/TestMediaMaker.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -31,20 +29,6 @@
 namespace orvia {
 namespace {
 
-// Runs the event loop until `done` holds; false when it does not within the time. The
-// loop really waits for events, so the program's idle handler runs as in a real run.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 QString PhotoFolder(int count) {
     const QString folder = test::freshFolder(QStringLiteral("photos"));
@@ -85,7 +69,7 @@ protected:
         // Shows the window and waits for the first photo.
         void start() {
             screenSaver.show();
-            ASSERT_TRUE(WaitUntil([this] { return screenSaver.ieSS().hasImage() && !RunFlags::Process().loading; }));
+            ASSERT_TRUE(test::WaitUntil([this] { return screenSaver.ieSS().hasImage() && !RunFlags::Process().loading; }));
         }
         void message(int code, qintptr wParam, qintptr lParam = 0) {
             screenSaver.deactivatescreensaver(RunMessage{code, wParam, lParam});
@@ -116,7 +100,7 @@ TEST_F(ScreenSaverRun, ShowsTheFirstPhotoAndStepsAfterTheDelay) {
     const QString first = run.window.fileSource().currentFile().Filename;
     TKFileDisplayController& grid = run.window.fileSource().GridControl();
     EXPECT_EQ(first, grid.RowFilename(0));
-    ASSERT_TRUE(WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
     EXPECT_EQ(run.window.fileSource().currentFile().Filename, grid.RowFilename(1));
 }
 
@@ -139,7 +123,7 @@ TEST_F(ScreenSaverRun, EndingWritesTheShownRowsPosition) {
     run.start();
     run.key(VK_RIGHT);
     const QString second = run.window.fileSource().GridControl().RowFilename(1);
-    ASSERT_TRUE(WaitUntil([&] { return run.window.fileSource().currentFile().Filename == second; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.window.fileSource().currentFile().Filename == second; }));
     EXPECT_FALSE(run.ended()) << "arrow keys step";
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&run.screenSaver.ieSS(), &escape);
@@ -260,7 +244,7 @@ TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater)
     Run run;
     run.screenSaver.show();
     const auto playing = [&] { return run.window.fileSource().currentFile().FullName == clip; };
-    ASSERT_TRUE(WaitUntil(playing, 20000));
+    ASSERT_TRUE(test::WaitUntil(playing, 20000));
     TMMDisplay2* panel = run.window.filePresenter().mediaPanel();
     ASSERT_NE(panel, nullptr);
     bool stillPlayingAtTheEnd = false;
@@ -271,11 +255,11 @@ TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater)
         stillPlayingAtTheEnd = playing();
     });
     // The window's own handler re-arms the slideshow first; look once it has.
-    ASSERT_TRUE(WaitUntil([&] { return ended; }, 20000));
+    ASSERT_TRUE(test::WaitUntil([&] { return ended; }, 20000));
     timerIntervalAtTheEnd = run.window.slideshowTimerRunning() ? run.window.slideshow().timerInterval() : 0;
     EXPECT_TRUE(stillPlayingAtTheEnd) << "a video longer than the delay plays to its end";
     EXPECT_EQ(timerIntervalAtTheEnd, 1000) << "the next file follows one interval after the end";
-    ASSERT_TRUE(WaitUntil([&] { return !playing(); }, 10000));
+    ASSERT_TRUE(test::WaitUntil([&] { return !playing(); }, 10000));
     run.screenSaver.close();
     test::PrivateSoundServer::stop();
 }
@@ -285,12 +269,12 @@ TEST_F(ScreenSaverRun, EndingDuringATransitionClosesWhenItEnds) {
     WriteRegString(kSettingsKey, "TransDuration", "400");
     Run run;
     run.screenSaver.show();
-    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning(); }));
     run.key(VK_ESCAPE);
     EXPECT_FALSE(RunFlags::Process().running);
     EXPECT_FALSE(run.screenSaver.isHidden()) << "the transition plays to its end first";
     EXPECT_TRUE(RunFlags::Process().closePending);
-    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.isHidden(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.isHidden(); }));
     EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning());
 }
 
@@ -301,12 +285,12 @@ TEST_F(ScreenSaverRun, AStepAskedForDuringATransitionComesAfterItWithoutOne) {
     Run run;
     run.screenSaver.show();
     // The key comes once the shown file has been reported loaded and the timer armed.
-    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning() && run.window.slideshowTimerRunning(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning() && run.window.slideshowTimerRunning(); }));
     const QString first = run.window.fileSource().currentFile().Filename;
     run.key(VK_RIGHT);
     EXPECT_EQ(run.window.fileSource().currentFile().Filename, first) << "held until the transition ends";
     EXPECT_TRUE(RunFlags::Process().nextPending);
-    ASSERT_TRUE(WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
     EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning()) << "the stepped-to file comes without a transition";
     EXPECT_EQ(run.window.fileSource().currentFile().Filename, run.window.fileSource().GridControl().RowFilename(1));
 }
@@ -315,7 +299,7 @@ TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {
     WriteRegString(kSettingsKey, "LastDir", test::freshFolder(QStringLiteral("empty")));
     Run run;
     run.screenSaver.show();
-    ASSERT_TRUE(WaitUntil([&] { return run.screenSaver.warningVisible(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.warningVisible(); }));
     EXPECT_TRUE(run.screenSaver.warningText().startsWith("No Files Available!\n\nPlease configure"));
     run.key('A');
     EXPECT_TRUE(run.ended());

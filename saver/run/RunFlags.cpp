@@ -1,0 +1,10 @@
+#include "saver/run/RunFlags.h"
+
+namespace orvia {
+
+RunFlags& RunFlags::Process() {
+    static RunFlags flags;
+    return flags;
+}
+
+}  // namespace orvia
