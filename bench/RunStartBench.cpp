@@ -3,14 +3,15 @@
 // Everything happens in a private home folder, so the user's settings stay untouched.
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
-#include "saver/config/FileSource.h"
 #include "saver/config/TfrmMain.h"
-#include "saver/library/TdmTempDB.h"
+#include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
+#include "saver/run/SlideshowEngine.h"
+#include "saver/run/StartupFlags.h"
 #include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/SettingsTable.h"
-#include "saver/startup/StartupFlags.h"
+#include "saver/startup/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,22 +73,23 @@ void ProcessEventsUntil(const std::function<bool()>& done) {
     }
 }
 
+// The process's objects of a screen-saver run, made afresh for each measured start.
 struct RunWindows {
-    explicit RunWindows(const QString& folder) {
+    static int FreshProcessFlags(const QString& folder) {
         StartupFlags::Process() = StartupFlags{};
         RunFlags::Process() = RunFlags{};
         WriteRegString(kSettingsKey, QStringLiteral("LastDir"), folder);
-        window = std::make_unique<TfrmMain>(CommandLine({QStringLiteral("/s")}, {}), RegistryStore::current());
-        tables = std::make_unique<TdmTempDB>(window->settings(), window->mediaFormats());
-        window->attachDataModule(*tables);
-        screenSaver.setMainForm(*window);
-        window->attachScreenSaver(screenSaver);
+        return 0;
     }
+    explicit RunWindows(const QString& folder)
+        : fresh(FreshProcessFlags(folder)),
+          windows(RunMode::ScreenSaver, false, RegistryStore::current()),
+          screenSaver(windows.screenSaver()) {}
     ~RunWindows() { screenSaver.close(); }
 
-    TdlgScreenSaver screenSaver;
-    std::unique_ptr<TfrmMain> window;
-    std::unique_ptr<TdmTempDB> tables;
+    int fresh;
+    ProgramWindows windows;
+    TdlgScreenSaver& screenSaver;
 };
 
 // Milliseconds from showing the window to the first photo painted on the view.
@@ -132,8 +134,8 @@ int main(int argc, char** argv) {
     {
         // A configured user has a whole settings record of this release stored.
         RunWindows configured(tenThousand);
-        configured.window->Setup();
-        configured.window->writereg();
+        configured.windows.frmMain().Setup();
+        configured.windows.frmMain().writereg();
     }
     std::vector<double> starts;
     for (int round = 0; round < 5; ++round) {
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
         int shown = 0;
         QString last;
         ProcessEventsUntil([&] {
-            const QString current = run.window->fileSource().currentFile().FullName;
+            const QString current = run.windows.engine().fileSource()->currentFile().FullName;
             if (current != last && run.screenSaver.ieSS().hasImage()) {
                 last = current;
                 ++shown;

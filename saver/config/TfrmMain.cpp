@@ -9,46 +9,39 @@
 #include "platform/IdleHook.h"
 #include "platform/OrviaError.h"
 #include "platform/RegistryStore.h"
+#include "platform/TrayAutorun.h"
 #include "platform/UserFolders.h"
-#include "saver/config/FileSource.h"
-#include "saver/imaging/TIEFunctions.h"
+#include "saver/config/FileListViews.h"
+#include "saver/config/SourcePage.h"
+#include "saver/config/TdlgDataFolder.h"
 #include "saver/library/DefaultDir.h"
 #include "saver/library/FormatListBuilder.h"
-#include "saver/library/MediaFormats.h"
 #include "saver/library/MciExtensions.h"
-#include "saver/media/TMMDisplay2.h"
 #include "saver/run/DocumentView.h"
+#include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
-#include "saver/run/PictureCaptionSource.h"
-#include "saver/run/QtSlideshowTimer.h"
 #include "saver/run/RunFlags.h"
-#include "saver/run/TdlgScreenSaver.h"
+#include "saver/run/SlideshowEngine.h"
+#include "saver/run/StartupFlags.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/Folders.h"
 #include "saver/settings/SettingsStore.h"
-#include "saver/settings/TdlgDataFolder.h"
-#include "saver/startup/StartupFlags.h"
-#include "saver/startup/TrayAutorun.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QEventLoop>
-#include <QKeyEvent>
-#include <QRandomGenerator>
-#include <QSplitter>
-#include <QWheelEvent>
-#include "platform/PostedMessage.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace orvia {
 
@@ -65,18 +58,12 @@ const QString kPreferencesError = QStringLiteral(
 // the folder source (3) and the favorites source (4).
 enum TabPage { kDisplayPage = 0, kSourcePage = 1, kMusicPage = 2, kOtherPage = 3 };
 
-// The random numbers of the display-mode pick and the transitions: [0, bound).
-int RandomBelow(int bound) {
-    return int(QRandomGenerator::global()->bounded(bound));
-}
-
 }  // namespace
 
-TfrmMain::TfrmMain(const CommandLine& commandLine, RegistryStore& registry, QWidget* parent)
-    : QMainWindow(parent), registry_(registry), runMode_(commandLine.runMode()), flags_(RunFlags::Process()) {
+TfrmMain::TfrmMain(RunMode runMode, bool uninstall, RegistryStore& registry, QWidget* parent)
+    : QMainWindow(parent), registry_(registry), runMode_(runMode), flags_(RunFlags::Process()) {
     buildControls();
-    FormCreate(commandLine);
-    createSlideshow();
+    FormCreate(uninstall);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -95,26 +82,9 @@ void TfrmMain::buildControls() {
     displayLayout->addWidget(about);
     displayLayout->addStretch();
     pgcMain->addTab(display, QStringLiteral("Display"));
-    auto* source = new QWidget;
-    auto* sourceLayout = new QVBoxLayout(source);
-    auto* splitter = new QSplitter;
-    grdFiles = new QTableView;
-    grdFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(grdFiles, &QTableView::doubleClicked, this, [this] { LoadFile(QString(), 2); });
-    splitter->addWidget(grdFiles);
-    auto* preview = new QWidget;
-    auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    iePreview_ = new ImageView;
-    iePreview_->setMinimumSize(160, 120);
-    previewLayout->addWidget(iePreview_, 1);
-    chkPreview_ = new QCheckBox(QStringLiteral("Preview"));
-    chkPreview_->setChecked(true);
-    previewLayout->addWidget(chkPreview_);
-    splitter->addWidget(preview);
-    sourceLayout->addWidget(splitter);
-    pgcMain->addTab(source, QStringLiteral("Source"));
+    sourcePage_ = new SourcePage;
+    connect(&sourcePage_->grdFiles(), &QTableView::doubleClicked, this, [this] { LoadFile(QString(), 2); });
+    pgcMain->addTab(sourcePage_, QStringLiteral("Source"));
     pgcMain->addTab(new QWidget, QStringLiteral("Music"));
     pgcMain->addTab(new QWidget, QStringLiteral("Other"));
 
@@ -133,16 +103,16 @@ void TfrmMain::buildControls() {
     addAction(resetSettings);
 }
 
-void TfrmMain::FormCreate(const CommandLine& commandLine) {
+void TfrmMain::FormCreate(bool uninstall) {
     StartupFlags& flags = StartupFlags::Process();
     pgcMain->setCurrentIndex(kDisplayPage);
-    if (commandLine.isUninstall()) {
+    if (uninstall) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         TrayAutorun::Remove();
         flags.initialising = true;
         idle_ = std::make_unique<IdleHook>([this] { return doidle(); }, this);
         flags.terminateRequest = true;
-        createImageServices();
+        createEngine();
         return;
     }
     setAcceptDrops(true);
@@ -153,12 +123,13 @@ void TfrmMain::FormCreate(const CommandLine& commandLine) {
         ShowMessage(MessageIcon::Warning, QStringLiteral("Form creation error!: %1").arg(QString::fromUtf8(error.what())),
                     MessageButtons::OK, this);
     }
-    createImageServices();
+    createEngine();
 }
 
-void TfrmMain::createImageServices() {
-    IEFunc_ = std::make_unique<TIEFunctions>(programFolder_);
-    formats_ = std::make_unique<MediaFormats>(settings_.formats, *IEFunc_, programFolder_);
+void TfrmMain::createEngine() {
+    engine_ = std::make_unique<SlideshowEngine>(settings_, flags_, runMode_, programFolder_);
+    engine_->setPreviewView(sourcePage_->iePreview());
+    connect(&sourcePage_->chkPreview(), &QCheckBox::toggled, engine_.get(), &SlideshowEngine::setPreviewShown);
 }
 
 void TfrmMain::attachDataModule(TdmTempDB& tables) {
@@ -167,30 +138,30 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
         // Without a data folder the lists live in the private temporary folder for this run.
         dataFolder = TempFolder();
     }
-    fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder, [this] {
-        return IsInteractive(int(runMode_), false);
-    });
-    fileSource_->GridControl().setAttachedGrid(grdFiles);
-    captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
-    filePresenter_ = std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
-                                                   static_cast<FilePresenterHost&>(*this), programFolder_,
-                                                   RandomBelow, this);
-    connect(grdFiles->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    engine_->attachDataModule(tables, dataFolder);
+    fileListViews_ = std::make_unique<FileListViews>(engine_->fileSource()->GridControl());
+    fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
+    connect(sourcePage_->grdFiles().selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
             LoadFile(QString(), 1);
         }
     });
 }
 
-void TfrmMain::createSlideshow() {
-    slideshowtimer_ = std::make_unique<QtSlideshowTimer>([this] { slideshow_->slideshowtimerTimer(); });
-    slideshow_ = std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this),
-                                             RandomBelow);
-    messages_ = new MessageTarget(this);
-    messages_->setHandler(Slideshow::kShowCurrent, [this](const PostedMessage&) { LoadFile(QString(), 0); });
-    messages_->setHandler(Slideshow::kReloadCurrent, [this](const PostedMessage&) { LoadFile(QString(), 1); });
-    messages_->setHandler(Slideshow::kZoomQuality, [this](const PostedMessage&) { setzoomproperties(targetView()); });
-    messages_->setHandler(Slideshow::kAdvanceNow, [this](const PostedMessage&) { slideshow_->slideshowtimerTimer(); });
+TIEFunctions& TfrmMain::IEFunc() {
+    return engine_->IEFunc();
+}
+
+MediaFormats& TfrmMain::mediaFormats() {
+    return engine_->mediaFormats();
+}
+
+ImageView& TfrmMain::iePreview() {
+    return sourcePage_->iePreview();
+}
+
+Slideshow& TfrmMain::slideshow() {
+    return engine_->slideshow();
 }
 
 void TfrmMain::establishFolders() {
@@ -242,6 +213,7 @@ void TfrmMain::Setup() {
     }
     flags.firstShow = false;
     guardedStep(QStringLiteral("Unspecified Start up Error!"), [this] {
+        FileSource& source = *engine_->fileSource();
         guardedStep(QStringLiteral("Error encountered loading user settings from registry!"), [this] {
             EnsureCommonCacheFolder(FolderContext{programFolder_, settings_.DataPath});
             ReadGridLayout(registry_, kGridLayoutKey, gridLayout_);
@@ -253,10 +225,11 @@ void TfrmMain::Setup() {
             }
         });
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
-        guardedStep(QStringLiteral("Error encountered on start up"), [this] { fileSource_->openDescriptions(*IEFunc_); });
+        guardedStep(QStringLiteral("Error encountered on start up"),
+                    [this, &source] { source.openDescriptions(engine_->IEFunc()); });
         guardedStep(QStringLiteral("Error #SU45"),
-                    [this] { fileSource_->GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
-        slideshow_->DelayTrackChange(settings_.SlideshowDelay);
+                    [this, &source] { source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
+        engine_->slideshow().UpdateSlideInterval();
         SetupApplicationDisplay(settings_.FilePosition);
     });
 }
@@ -277,7 +250,8 @@ void TfrmMain::SetupApplicationDisplay(int resumePosition) {
     try {
         flags.initialising = false;
         try {
-            selectSource(resumePosition);
+            pgcMain->setCurrentIndex(kSourcePage);
+            engine_->fileSource()->selectStartingSource(resumePosition, runMode_);
         } catch (const std::exception& error) {
             qCWarning(lcMain) << "setting the initial display:" << error.what();
             ShowMessage(MessageIcon::Warning, QStringLiteral("Error encountered setting initial display"),
@@ -289,11 +263,6 @@ void TfrmMain::SetupApplicationDisplay(int resumePosition) {
     }
     // The idle handler and the slideshow wait for this, whatever happened above.
     flags.displayInitialised = true;
-}
-
-void TfrmMain::selectSource(int resumePosition) {
-    pgcMain->setCurrentIndex(kSourcePage);
-    fileSource_->selectStartingSource(resumePosition, runMode_);
 }
 
 bool TfrmMain::writereg() {
@@ -348,65 +317,32 @@ bool TfrmMain::doidle() {
         QApplication::quit();
         return true;
     }
-    if (slideshow_ && fileSource_) {
-        slideshow_->doidle();
+    if (engine_) {
+        engine_->doidle();
     }
     return true;
 }
 
-// ---- Showing files ----
+// ---- The engine's commands ----
 
-bool TfrmMain::previewChecked() const {
-    return chkPreview_->isChecked();
+void TfrmMain::ActivateSlideshow(bool on) {
+    engine_->slideshow().ActivateSlideshow(on);
 }
 
 bool TfrmMain::LoadFile(const QString& name, int showMode) {
-    if (!fileSource_) {
-        return true;
-    }
-    if (showMode == 1 && !previewChecked() && !flags_.running) {
-        showMode = 0;
-    }
-    const QString requested = name.isEmpty() ? fileSource_->GridControl().RowFullName(fileSource_->GridControl().FocusedRow()) : name;
-    if (!slideshow_->mayStartLoad(!requested.isEmpty() && requested == fileSource_->currentFile().FullName &&
-                                  fileSource_->GridControl().FocusedRow() >= 0)) {
-        return true;
-    }
-    bool result = true;
-    try {
-        if (fileSource_->SetCurrentFile(name) && !fileSource_->currentFile().FullName.isEmpty()) {
-            filePresenter_->ShowFile(showMode != 0 && showMode != -1);
-        }
-    } catch (const std::exception& error) {
-        qCWarning(lcMain) << "loading" << name << error.what();
-        result = false;
-    }
-    QApplication::restoreOverrideCursor();
-    return result;
+    return engine_->LoadFile(name, showMode);
 }
 
 void TfrmMain::UnloadDisplayedImage() {
-    filePresenter_->UnloadDisplayedImage();
+    engine_->UnloadDisplayedImage();
 }
 
 void TfrmMain::ReloadFile() {
-    if (TMMDisplay2* panel = filePresenter_->mediaPanel(); panel && !panel->fileName().isEmpty()) {
-        panel->Stop();
-    }
-    LoadFile(QString(), 1);
-}
-
-void TfrmMain::setzoomproperties(ImageView& view) {
-    FilePresenter::setzoomproperties(view, settings_.ImageZoomQuality);
-}
-
-bool TfrmMain::stepDisplay(bool back) {
-    TKFileDisplayController& grid = fileSource_->GridControl();
-    return back ? grid.PreviousInOrder() : grid.NextInOrder();
+    engine_->ReloadFile();
 }
 
 void TfrmMain::DeletePOPFile() {
-    DeleteFileIfExists(TempFolder() + QStringLiteral("~pop.bmp"));
+    engine_->DeletePOPFile();
 }
 
 void TfrmMain::showModalOverRun() {
@@ -421,122 +357,27 @@ void TfrmMain::showModalOverRun() {
     setWindowModality(Qt::NonModal);
 }
 
-// ---- The slideshow's host ----
-
-int TfrmMain::fileCount() {
-    return fileSource_ ? fileSource_->GridControl().RowCount() : 0;
-}
-
-bool TfrmMain::stepPlayOrder(bool back) {
-    return stepDisplay(back);
-}
-
-void TfrmMain::loadCurrentFile(int showMode) {
-    LoadFile(QString(), showMode);
-}
-
-void TfrmMain::postMessage(int number) {
-    PostMessage(messages_, number);
-}
-
-bool TfrmMain::currentFilePlaysInPanel() {
-    const TMediaKind kind = fileSource_->currentFile().Kind;
-    return kind == mkSound || kind == mkVideo;
-}
-
-bool TfrmMain::displayControllerBusy() {
-    return fileSource_ && fileSource_->GridControl().IsBusy();
-}
-
-bool TfrmMain::displayInitialised() {
-    return StartupFlags::Process().displayInitialised;
-}
-
-bool TfrmMain::isScreenSaverRun() {
-    return runMode_ == RunMode::ScreenSaver;
-}
-
-bool TfrmMain::currentFileIsFirst() {
-    return fileSource_->GridControl().CurrentIndex() <= 0;
-}
-
-void TfrmMain::setPlayDirection(int direction) {
-    settings_.SlideshowDirection = direction;
-    fileSource_->GridControl().SetSlideshowMethod(direction);
-}
-
-void TfrmMain::clearGrouping() {
-    fileSource_->GridControl().ClearGrouping();
-}
-
-void TfrmMain::startPlaying() {
-    if (screenSaver_ && flags_.running) {
-        screenSaver_->PositionOnDesktop(true);
-    }
-    DeletePOPFile();
-    fileSource_->GridControl().BuildPlayOrder(false);
-    if (!settings_.SSToolButton) {
-        targetView().setCursor(Qt::BlankCursor);
-    }
-}
-
-void TfrmMain::stopPlaying() {
-    if (!settings_.SSToolButton) {
-        targetView().unsetCursor();
-    }
-    hideWarningAndCaptions();
-    DeletePOPFile();
-}
-
-// The wallpaper changer takes its turn here once it exists.
-void TfrmMain::changeWallpaper() {}
-
-// ---- The file display's host ----
-
-ImageView& TfrmMain::targetView() {
-    return flags_.running && screenSaver_ ? screenSaver_->ieSS() : *iePreview_;
-}
-
-bool TfrmMain::fullScreenRunning() {
-    return flags_.running;
-}
-
-TFileRecord& TfrmMain::currentFile() {
-    return fileSource_->currentFile();
-}
-
-int TfrmMain::displayMode() {
-    return slideshow_->CurrentDisplayMode();
-}
-
-void TfrmMain::setCaptions(const QString& top, const QString& bottom) {
-    if (screenSaver_) {
-        screenSaver_->ShowSSFileName(top, bottom);
-    }
-}
-
-void TfrmMain::showWarning(const QString& text) {
-    if (screenSaver_) {
-        screenSaver_->ShowSSWarning(text);
-    }
-}
-
-void TfrmMain::hideWarningAndCaptions() {
-    if (screenSaver_) {
-        screenSaver_->hideWarning();
-        screenSaver_->ShowSSFileName(QString(), QString());
-    }
-}
-
-void TfrmMain::fileChanged() {
-    if (screenSaver_) {
-        screenSaver_->fileChanged();
-    }
-}
-
-void TfrmMain::fileLoadEnded() {}
-
 // ---- Keys and the wheel ----
+
+// The keys of the preview slideshow; true when `key` was one of them.
+bool TfrmMain::previewSlideshowKey(int key) {
+    Slideshow& show = engine_->slideshow();
+    const auto stepAndLoad = [this](bool back) {
+        if (engine_->stepDisplay(back)) {
+            LoadFile(QString(), 1);
+        }
+    };
+    switch (key) {
+    case Qt::Key_Escape: ActivateSlideshow(false); return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up: stepAndLoad(true); return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down: stepAndLoad(false); return true;
+    case Qt::Key_Comma: show.DelayTrackChange(show.delayPosition() - 1); return true;
+    case Qt::Key_Period: show.DelayTrackChange(show.delayPosition() + 1); return true;
+    default: return false;
+    }
+}
 
 void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
     QMainWindow::keyReleaseEvent(event);
@@ -545,25 +386,11 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
     }
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     const int key = event->key();
-    const auto stepAndLoad = [this](bool back) {
-        if (stepDisplay(back)) {
-            LoadFile(QString(), 1);
-        }
-    };
-    if (flags_.slideshowActive && !flags_.running) {
-        switch (key) {
-        case Qt::Key_Escape: slideshow_->ActivateSlideshow(false); return;
-        case Qt::Key_Left:
-        case Qt::Key_Up: stepAndLoad(true); return;
-        case Qt::Key_Right:
-        case Qt::Key_Down: stepAndLoad(false); return;
-        case Qt::Key_Comma: slideshow_->DelayTrackChange(slideshow_->delayPosition() - 1); return;
-        case Qt::Key_Period: slideshow_->DelayTrackChange(slideshow_->delayPosition() + 1); return;
-        default: break;
-        }
+    if (flags_.slideshowActive && !flags_.running && previewSlideshowKey(key)) {
+        return;
     }
     if (key == Qt::Key_S && !keypad) {
-        slideshow_->ActivateSlideshow(!flags_.slideshowActive);
+        ActivateSlideshow(!flags_.slideshowActive);
     } else if (key == Qt::Key_0 && keypad) {
         if (flags_.loading) {
             flags_.loadCancelRequested = true;
@@ -571,7 +398,7 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
             ReloadFile();
         }
     } else if (key == Qt::Key_F5) {
-        fileSource_->listFolder();
+        engine_->fileSource()->listFolder();
     }
 }
 
@@ -580,8 +407,9 @@ void TfrmMain::wheelEvent(QWheelEvent* event) {
         QMainWindow::wheelEvent(event);
         return;
     }
+    Slideshow& show = engine_->slideshow();
     const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-    slideshow_->DelayTrackChange(slideshow_->delayPosition() + steps);
+    show.DelayTrackChange(show.delayPosition() + steps);
     event->accept();
 }
 
@@ -589,10 +417,10 @@ void TfrmMain::wheelEvent(QWheelEvent* event) {
 // save that fails or is cancelled keeps the window open.
 bool TfrmMain::FormCloseQuery() {
     const StartupFlags& flags = StartupFlags::Process();
-    if (flags.terminateRequest || flags.initialising || !fileSource_) {
+    if (flags.terminateRequest || flags.initialising || !engine_->fileSource()) {
         return true;
     }
-    return fileSource_->bookmarks().PromptToSaveBookmarkFileChanges();
+    return engine_->fileSource()->bookmarks().PromptToSaveBookmarkFileChanges();
 }
 
 void TfrmMain::FormClose() {
@@ -604,8 +432,8 @@ void TfrmMain::FormClose() {
     if (runMode_ == RunMode::Configure && !flags.closedByButton) {
         writereg();
     }
-    if (fileSource_) {
-        fileSource_->bookmarks().SaveBookmarkHistory();
+    if (FileSource* source = engine_->fileSource()) {
+        source->bookmarks().SaveBookmarkHistory();
     }
     DeletePOPFile();
 }

@@ -7,7 +7,7 @@
 #include "saver/library/EmbeddedCaptionSource.h"
 
 #include <QLoggingCategory>
-#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace orvia {
 
@@ -104,9 +104,9 @@ bool DescriptionsStore::DeleteDescription(const QString& fullName) {
     return ProfileFile::deleteKey(path_, kSection, fullName);
 }
 
-void DescriptionsStore::GetFileDescription(const QString& currentFullName, QPlainTextEdit& box) {
+void DescriptionsStore::GetFileDescription(const QString& currentFullName, QTextDocument& box) {
     box.setPlainText(ReadDescriptionLines(currentFullName).join(u'\n'));
-    box.document()->setModified(false);
+    box.setModified(false);
 }
 
 QStringList DescriptionsStore::storedLines(const QString& fullName) const {

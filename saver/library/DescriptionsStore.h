@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QPlainTextEdit;
+class QTextDocument;
 
 namespace orvia {
 
@@ -48,9 +48,9 @@ public:
     // when the file could not be changed.
     bool DeleteDescription(const QString& fullName);
 
-    // Loads the description of the current file into the description box and marks
-    // the box unchanged, so merely showing a caption never writes it back.
-    void GetFileDescription(const QString& currentFullName, QPlainTextEdit& box);
+    // Loads the description of the current file into the description box's document
+    // and marks it unchanged, so merely showing a caption never writes it back.
+    void GetFileDescription(const QString& currentFullName, QTextDocument& box);
 
 private:
     QStringList storedLines(const QString& fullName) const;

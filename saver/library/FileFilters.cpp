@@ -1,7 +1,7 @@
 #include "saver/library/FileFilters.h"
 
 #include "common/PathRoutines.h"
-#include "saver/library/FormatSettings.h"
+#include "saver/settings/FormatSettings.h"
 
 namespace orvia {
 

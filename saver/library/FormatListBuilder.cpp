@@ -1,7 +1,7 @@
 #include "saver/library/FormatListBuilder.h"
 
 #include "platform/DialogService.h"
-#include "saver/library/FormatSettings.h"
+#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatSupportRule.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/MciExtensions.h"

@@ -1,7 +1,7 @@
 #include "saver/library/MediaFormats.h"
 
 #include "common/PathRoutines.h"
-#include "saver/library/FormatSettings.h"
+#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/ImageFormatSource.h"
 

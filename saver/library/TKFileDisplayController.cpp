@@ -5,7 +5,6 @@
 #include "saver/library/PlaylistTable.h"
 #include "saver/library/TFileRecord.h"
 
-#include <QAbstractItemView>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -48,18 +47,6 @@ void TKFileDisplayController::setTable(PlaylistTable* table) {
     if (!FocusKey(currentKey)) {
         FirstRow();
     }
-}
-
-void TKFileDisplayController::setAttachedGrid(QAbstractItemView* grid) {
-    grid_ = grid;
-    if (grid) {
-        grid->setModel(&model_);
-        grid->setSelectionModel(&selection_);
-    }
-}
-
-void TKFileDisplayController::setAttachedThumbnailGrid(QWidget* thumbnails) {
-    thumbnails_ = thumbnails;
 }
 
 void TKFileDisplayController::setRandomSource(PlayOrder::RandomSource random) {
@@ -155,13 +142,6 @@ int TKFileDisplayController::FocusedKey() const {
     return model_.keyAt(FocusedRow());
 }
 
-int TKFileDisplayController::KeyAtPoint(const QPoint& point) const {
-    if (!grid_ || IsThumbnailView()) {
-        return -1;
-    }
-    return RowKey(grid_->indexAt(point).row());
-}
-
 // ---- Moving the focus ----
 
 bool TKFileDisplayController::focusRow(int row) {
@@ -170,9 +150,6 @@ bool TKFileDisplayController::focusRow(int row) {
     }
     const QModelIndex index = model_.index(row, 0);
     selection_.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (grid_) {
-        grid_->scrollTo(index);
-    }
     emit focusedKeyChanged(model_.keyAt(row));
     return true;
 }
@@ -472,21 +449,12 @@ void TKFileDisplayController::SetFileDisplayMode(int mode) {
     model_.clearGrouping();
     displayMode_ = mode;
     applyDisplayMode();
-    if (grid_ && FocusedRow() >= 0) {
-        grid_->scrollTo(selection_.currentIndex());
-    }
     emit AfterDisplayModeChange(mode);
 }
 
 void TKFileDisplayController::applyDisplayMode() {
-    const bool thumbnails = IsThumbnailView();
-    if (grid_) {
-        grid_->setVisible(!thumbnails);
-    }
-    if (thumbnails_) {
-        thumbnails_->setVisible(thumbnails);
-    }
-    if (thumbnails) {
+    emit viewChanged();
+    if (IsThumbnailView()) {
         emit thumbnailsRefreshRequested();
         emit focusedKeyChanged(FocusedKey());
     }
@@ -505,25 +473,8 @@ bool TKFileDisplayController::IsThumbnailView() const {
     return isThumbnailMode(displayMode_);
 }
 
-QWidget* TKFileDisplayController::ActiveView() const {
-    if (IsThumbnailView()) {
-        return thumbnails_;
-    }
-    return grid_;
-}
-
-void TKFileDisplayController::FocusActiveView() {
-    if (QWidget* view = ActiveView()) {
-        view->setFocus();
-    }
-}
-
 void TKFileDisplayController::Repaint() {
-    if (grid_ && !IsThumbnailView()) {
-        grid_->viewport()->update();
-    } else if (QWidget* view = ActiveView()) {
-        view->update();
-    }
+    emit repaintRequested();
 }
 
 void TKFileDisplayController::SetShowFilenameWithSmallThumbs(bool show) {
@@ -568,19 +519,16 @@ void TKFileDisplayController::rememberFocus() {
         return;
     }
     keptKey_ = FocusedKey();
-    keptTopRow_ = grid_ ? grid_->indexAt(QPoint(0, 0)).row() : -1;
 }
 
-// The grid scrolls back to where it was only in interactive use; after an update the
-// focused row alone is brought into view.
+// The views scroll back to where they were only in interactive use; after an update
+// the focused row alone is brought into view.
 void TKFileDisplayController::restoreFocus() {
     selectedKeysStale_ = true;
     if (model_.isSuspended()) {
         return;
     }
-    if (grid_ && !updating_ && keptTopRow_ >= 0 && keptTopRow_ < model_.rowCount()) {
-        grid_->scrollTo(model_.index(keptTopRow_, 0), QAbstractItemView::PositionAtTop);
-    }
+    emit focusAboutToBeRestored(!updating_);
     if (!FocusKey(keptKey_)) {
         FirstRow();
     }

@@ -8,23 +8,18 @@
 
 #include <QItemSelectionModel>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class QAbstractItemView;
-class QPoint;
-class QWidget;
-
 namespace orvia {
-
 
 struct TFileRecord;
 
 // Stands between the current playlist table and its views: reads rows as file records,
 // moves the focus, keeps the slideshow's play order, reports the selection, switches
-// the five views and turns stored folders into usable paths.
+// the five views and turns stored folders into usable paths. The views themselves are
+// the configuration window's: they follow the signals below.
 //
 // The views share model() (the rows in display order, with group heading rows) and
 // selectionModel(): its current index is the focused row and its selected rows are the
@@ -50,11 +45,6 @@ public:
     // Shows `table` (null shows nothing); the focus goes to its current row.
     void setTable(PlaylistTable* table);
     PlaylistTable* table() const { return model_.table(); }
-
-    // The views, both optional: the file grid (shown in full details, asked for points)
-    // and the thumbnail grid's widget (shown in the other views).
-    void setAttachedGrid(QAbstractItemView* grid);
-    void setAttachedThumbnailGrid(QWidget* thumbnails);
 
     // The random numbers of the random play order: [0, bound).
     void setRandomSource(PlayOrder::RandomSource random);
@@ -86,8 +76,6 @@ public:
     int RowKey(int row) const;
     int FocusedRow() const;
     int FocusedKey() const;
-    // Key of the file row under a point of the file grid's viewport, -1 if none.
-    int KeyAtPoint(const QPoint& point) const;
 
     // Moving the focus: the new row becomes the focused and only selected row.
     bool FocusKey(int key);
@@ -132,9 +120,7 @@ public:
     void CycleDisplayMode();
     void ClearGrouping();
     bool IsThumbnailView() const;
-    // The widget of the current view, null when it is not attached.
-    QWidget* ActiveView() const;
-    void FocusActiveView();
+    // Asks the current view to paint again.
     void Repaint();
     void SetShowFilenameWithSmallThumbs(bool show);
     void SetShowDetailsWithThumbnails(bool show);
@@ -148,6 +134,12 @@ public:
 signals:
     void BeforeFileDisplayModeChange(int newMode);
     void AfterDisplayModeChange(int newMode);
+    // The view that shows the rows may have changed (file grid or thumbnail grid).
+    void viewChanged();
+    void repaintRequested();
+    // The rows changed and the focus is about to return to the row focused before;
+    // `scrollBack`: in interactive use, the views return to where they were scrolled.
+    void focusAboutToBeRestored(bool scrollBack);
     // For the thumbnail grid: the focused file changed, a key went down or up in a
     // thumbnail view, the thumbnails should be read again.
     void focusedKeyChanged(int key);
@@ -175,13 +167,10 @@ private:
     PlaylistModel model_;
     QItemSelectionModel selection_;
     PlayOrder order_;
-    QPointer<QAbstractItemView> grid_;
-    QPointer<QWidget> thumbnails_;
     QString wildcardValue_;
     int displayMode_ = dmNone;
     bool updating_ = false;
     int keptKey_ = -1;
-    int keptTopRow_ = -1;
     QList<int> selectedKeys_;
     bool selectedKeysStale_ = true;
 };

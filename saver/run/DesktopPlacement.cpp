@@ -4,8 +4,6 @@ namespace orvia {
 
 namespace {
 
-constexpr int kFullScreenDisplay = 1;
-
 QRect VirtualDesktop(const QList<QRect>& screens) {
     QRect desktop;
     for (const QRect& screen : screens) {
@@ -16,7 +14,7 @@ QRect VirtualDesktop(const QList<QRect>& screens) {
 
 }  // namespace
 
-DesktopPlacement PositionOnDesktop(const QList<QRect>& screens, int primary, bool forRun, int displayMode,
+DesktopPlacement PositionOnDesktop(const QList<QRect>& screens, int primary, bool viewKeepsToPrimary,
                                    int holderHeight) {
     DesktopPlacement placement;
     if (screens.size() <= 1) {
@@ -24,7 +22,7 @@ DesktopPlacement PositionOnDesktop(const QList<QRect>& screens, int primary, boo
         return placement;
     }
     placement.window = VirtualDesktop(screens);
-    if (forRun && displayMode == kFullScreenDisplay) {
+    if (viewKeepsToPrimary) {
         const QRect& main = screens.at(primary >= 0 && primary < screens.size() ? primary : 0);
         // The view's position is within the window, which starts at the desktop's left.
         placement.viewRect = QRect(main.left() - placement.window.left(), 0, main.width(), holderHeight);

@@ -14,10 +14,10 @@ struct DesktopPlacement {
 };
 
 // `screens` are the monitors' rectangles in desktop coordinates, `primary` the index of
-// the primary one. For a run in full screen display the view keeps to the primary
-// monitor (one photo, not stretched across bezels); every other mode uses the whole
-// desktop. `holderHeight` is the height of the view's holder in the window.
-DesktopPlacement PositionOnDesktop(const QList<QRect>& screens, int primary, bool forRun, int displayMode,
+// the primary one. With `viewKeepsToPrimary` (a run whose display mode shows one photo,
+// not stretched across bezels) the view keeps to the primary monitor; otherwise it
+// spans the whole desktop. `holderHeight` is the height of the view's holder in the window.
+DesktopPlacement PositionOnDesktop(const QList<QRect>& screens, int primary, bool viewKeepsToPrimary,
                                    int holderHeight);
 
 }  // namespace orvia

@@ -5,6 +5,7 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/imaging/TIEFunctions.h"
+#include "saver/effects/DisplayStage.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/DocumentView.h"
@@ -17,7 +18,7 @@
 #include "saver/run/transitions/TransitionEffects.h"
 #include "saver/run/ZoomRules.h"
 #include "saver/settings/TSettings.h"
-#include "saver/startup/StartupFlags.h"
+#include "saver/run/StartupFlags.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -129,7 +130,6 @@ void FilePresenter::finishLoad() {
     }
     slideshow_.FileLoadingCompleted();
     flags_.fileShown = true;
-    host_.fileLoadEnded();
 }
 
 // Pictures go to the view; text, fonts and documents to the extra-formats window,
@@ -215,7 +215,9 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
     flags_.loadCancelRequested = false;
     const bool isGIF = TIEFunctions::IsGIFExtension(record.FullName);
     // A file the user stepped to comes plainly; so does any file outside a slideshow.
-    const bool transition = settings_.TransEnabled && !flags_.navigationUsed && flags_.slideshowActive;
+    const PhotoArrival arrival =
+        host_.displayStage().photoArrival(settings_, PhotoStep{flags_.slideshowActive, flags_.navigationUsed});
+    const bool transition = arrival.throughTransition;
     flags_.navigationUsed = false;
     view.setAutoStretch(settings_.ImageStretch);
     view.setAutoShrink(settings_.ImageShrink);
@@ -238,7 +240,7 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
             // The transition ends on the picture as it will stay, at its final size.
             flags_.mediaFinished = false;
             _updatedisplaysize();
-            runTransition(view);
+            runTransition(view, arrival.transitionMs);
         }
         frameCount_ = 0;
         if (TIEFunctions::IsTIFFExtension(record.FullName)) {
@@ -319,10 +321,9 @@ void FilePresenter::hideExFormats() {
     }
 }
 
-void FilePresenter::runTransition(ImageView& view) {
+void FilePresenter::runTransition(ImageView& view, int durationMs) {
     const int code = TransitionCatalogue::ChooseTransition(settings_.TransSelection, randomBelow_);
-    view.RunTransition(TransitionEffects::RendererFor(code),
-                       TransitionCatalogue::TransitionDuration(host_.displayMode(), settings_), quint32(randomBelow_(1 << 30)));
+    view.RunTransition(TransitionEffects::RendererFor(code), durationMs, quint32(randomBelow_(1 << 30)));
 }
 
 void FilePresenter::_updatedisplaysize() {

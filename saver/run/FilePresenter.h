@@ -15,6 +15,7 @@ class QWidget;
 namespace orvia {
 
 class CaptionSource;
+class DisplayStage;
 class ImageView;
 class TMMDisplay2;
 class Slideshow;
@@ -32,13 +33,13 @@ public:
     virtual bool fullScreenRunning() = 0;
     virtual int fileCount() = 0;
     virtual TFileRecord& currentFile() = 0;
-    virtual int displayMode() = 0;
+    // The stage of the run's display mode.
+    virtual const DisplayStage& displayStage() = 0;
     virtual void setCaptions(const QString& top, const QString& bottom) = 0;
     virtual void showWarning(const QString& text) = 0;
     virtual void hideWarningAndCaptions() = 0;
     // A new file is on screen: the pointer hides again until it really moves.
     virtual void fileChanged() = 0;
-    virtual void fileLoadEnded() = 0;
 };
 
 // During a slideshow a video or sound larger than `launchBigMMSize` megabytes is skipped
@@ -78,7 +79,7 @@ public:
 
 private:
     void finishLoad();
-    void runTransition(ImageView& view);
+    void runTransition(ImageView& view, int durationMs);
     bool showByKind(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
     bool showInExFormats(const TFileRecord& record);

@@ -1,5 +1,6 @@
 #include "saver/run/Slideshow.h"
 
+#include "saver/effects/DisplayStage.h"
 #include "saver/run/RunFlags.h"
 #include "saver/settings/TSettings.h"
 
@@ -7,14 +8,13 @@
 
 namespace orvia {
 
-Slideshow::Slideshow(const TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
+Slideshow::Slideshow(TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
                      std::function<int(int)> randomBelow)
     : settings_(settings),
       flags_(flags),
       timer_(timer),
       host_(host),
-      picker_(std::move(randomBelow)),
-      delayPosition_(settings.SlideshowDelay) {}
+      picker_(std::move(randomBelow)) {}
 
 void Slideshow::ActivateSlideshow(bool on) {
     if (on && host_.fileCount() == 0) {
@@ -77,21 +77,18 @@ void Slideshow::slideshowtimerTimer() {
 }
 
 void Slideshow::UpdateSlideInterval() {
-    IntervalInputs inputs;
-    inputs.delayPosition = delayPosition_;
-    inputs.fastAdvance = flags_.fastAdvance;
-    if (!inputs.fastAdvance) {
-        inputs.displayMode = CurrentDisplayMode();
-    }
-    inputs.transEnabled = settings_.TransEnabled;
-    inputs.transDurationMs = settings_.TransDuration;
-    inputs.memoryWallSteps = memoryWallSteps_;
-    inputs.memoryWallTransDurationMs = settings_.MemoryWallTransDuration;
-    timer_.setInterval(SlideInterval(inputs));
+    // A failed file goes on at once, without asking for a pick.
+    const DisplayMode mode = flags_.fastAdvance ? DisplayMode::None : CurrentDisplayMode();
+    timer_.setInterval(
+        SlideInterval(delayPosition(), flags_.fastAdvance, StageFor(mode), settings_, memoryWallSteps_));
 }
 
-int Slideshow::CurrentDisplayMode() {
+DisplayMode Slideshow::CurrentDisplayMode() {
     return picker_.CurrentDisplayMode(settings_.SlideshowMode);
+}
+
+const DisplayStage& Slideshow::stage() {
+    return StageFor(CurrentDisplayMode());
 }
 
 bool Slideshow::IsBusy() {
@@ -180,8 +177,12 @@ bool Slideshow::beginLoad() {
     return true;
 }
 
+int Slideshow::delayPosition() const {
+    return settings_.SlideshowDelay;
+}
+
 void Slideshow::DelayTrackChange(int position) {
-    delayPosition_ = std::clamp(position, 0, 20);
+    settings_.SlideshowDelay = std::clamp(position, 0, kLongestDelayPosition);
     UpdateSlideInterval();
 }
 

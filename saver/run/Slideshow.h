@@ -7,6 +7,7 @@
 
 namespace orvia {
 
+class DisplayStage;
 struct RunFlags;
 struct TSettings;
 
@@ -64,20 +65,21 @@ public:
         kZoomQuality = 2041,
         kAdvanceNow = 2044,
     };
-    static constexpr int kFullScreen = 1;
-    static constexpr int kMultishow = 2;
-    static constexpr int kPhotoPile = 3;
-    static constexpr int kMemoryWall = 4;
+    static constexpr int kLongestDelayPosition = 20;
 
-    // `randomBelow(n)` gives a random integer in [0, n) for the display-mode pick.
-    Slideshow(const TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
+    // `randomBelow(n)` gives a random integer in [0, n) for the display-mode pick. The
+    // delay slider works on the record's SlideshowDelay, so what the user sets during a
+    // slideshow is what the settings save.
+    Slideshow(TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
               std::function<int(int)> randomBelow);
 
     void ActivateSlideshow(bool on);
     // The timer's tick; also called to advance at once.
     void slideshowtimerTimer();
     void UpdateSlideInterval();
-    int CurrentDisplayMode();
+    DisplayMode CurrentDisplayMode();
+    // The stage of the run's display mode.
+    const DisplayStage& stage();
     void ResetDisplayModePick() { picker_.ResetDisplayModePick(); }
     bool IsBusy();
     // The end of every file load.
@@ -96,9 +98,9 @@ public:
     bool beginLoad();
 
     // The delay slider (positions 0..20).
-    int delayPosition() const { return delayPosition_; }
+    int delayPosition() const;
     void DelayTrackChange(int position);
-    QString delayText() const { return DelayText(delayPosition_); }
+    QString delayText() const { return DelayText(delayPosition()); }
 
     // How long the shown file stays, in milliseconds.
     int timerInterval() const { return timer_.interval(); }
@@ -112,12 +114,11 @@ public:
 private:
     bool mediaHoldsTimer();
 
-    const TSettings& settings_;
+    TSettings& settings_;
     RunFlags& flags_;
     SlideshowTimer& timer_;
     SlideshowHost& host_;
     DisplayModePicker picker_;
-    int delayPosition_;
     int memoryWallSteps_ = 0;
 };
 

@@ -5,16 +5,17 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "platform/PlatformState.h"
-#include "saver/config/FileSource.h"
-#include "saver/media/TMMDisplay2.h"
-#include "saver/config/TfrmMain.h"
+#include "saver/effects/DisplayStage.h"
 #include "saver/imaging/TextDrawing.h"
+#include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
+#include "saver/run/ConfigurationHost.h"
 #include "saver/run/DesktopPlacement.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
-#include "saver/run/Slideshow.h"
-#include "saver/startup/StartupFlags.h"
+#include "saver/run/SlideshowEngine.h"
+#include "saver/run/StartupFlags.h"
+#include "saver/settings/TSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -197,7 +198,7 @@ QToolButton* TdlgScreenSaver::addToolButton(QWidget* parent, int x, const QStrin
 }
 
 RunFlags& TdlgScreenSaver::flags() const {
-    return frmMain_->runFlags();
+    return engine_->runFlags();
 }
 
 void TdlgScreenSaver::PositionOnDesktop(bool forRun) {
@@ -212,10 +213,10 @@ void TdlgScreenSaver::PositionOnDesktop(bool forRun) {
     if (screens.isEmpty()) {
         return;
     }
-    const int displayMode = forRun && frmMain_ ? frmMain_->slideshow().CurrentDisplayMode() : Slideshow::kFullScreen;
+    const bool viewKeepsToPrimary = forRun && engine_ && engine_->slideshow().stage().keepsToPrimaryMonitor();
     const int holderHeight = screens.size() == 1 ? screens[primary].height() - (toolbarShown() ? kToolbarHeight : 0)
                                                  : ieSSHolder_->height();
-    const DesktopPlacement placement = orvia::PositionOnDesktop(screens, primary, forRun, displayMode, holderHeight);
+    const DesktopPlacement placement = orvia::PositionOnDesktop(screens, primary, viewKeepsToPrimary, holderHeight);
     // A screen saver covers every panel of the desktop, so "maximised" means full screen here.
     setGeometry(placement.maximise ? screens[primary] : placement.window);
     if (placement.maximise) {
@@ -230,7 +231,7 @@ void TdlgScreenSaver::PositionOnDesktop(bool forRun) {
 
 void TdlgScreenSaver::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (frmMain_) {
+    if (engine_) {
         FormShow();
     }
 }
@@ -238,9 +239,9 @@ void TdlgScreenSaver::showEvent(QShowEvent* event) {
 void TdlgScreenSaver::FormShow() {
     RunFlags& run = flags();
     if (StartupFlags::Process().firstShow) {
-        frmMain_->Setup();
+        configuration_->Setup();
     }
-    const TSettings& settings = frmMain_->settings();
+    const TSettings& settings = engine_->settings();
     PositionOnDesktop(true);
     if (settings.MuteSystemDuringSS && !settings.BGMusicEnabled) {
         MuteSound(true);
@@ -265,19 +266,18 @@ void TdlgScreenSaver::FormShow() {
         ieSS_->setCursor(Qt::BlankCursor);
     }
     run.pausePending = false;
-    if (frmMain_->fileSource().GridControl().RowCount() > 0) {
+    if (engine_->fileCount() > 0) {
         CommenceTimer_->start();
     } else {
         ShowSSWarning(kNoFilesWarning);
     }
 }
 
-// The view's scaling and background follow the run's display mode: the photo pile and
-// the memory wall are composed at the screen's size and always fill it.
+// The view's scaling and background follow the run's display mode: a stage that
+// composes its pictures at the screen's size always fills it.
 void TdlgScreenSaver::applyViewSettings() {
-    const TSettings& settings = frmMain_->settings();
-    const int mode = frmMain_->slideshow().CurrentDisplayMode();
-    const bool composed = mode == Slideshow::kPhotoPile || mode == Slideshow::kMemoryWall;
+    const TSettings& settings = engine_->settings();
+    const bool composed = engine_->slideshow().stage().composedAtScreenSize();
     ieSS_->setAutoStretch(settings.ImageStretch || composed);
     ieSS_->setAutoShrink(settings.ImageShrink || composed);
     std::optional<QColor> gradientTo;
@@ -285,13 +285,13 @@ void TdlgScreenSaver::applyViewSettings() {
         gradientTo = ColorToQColor(settings.BackgroundColour2);
     }
     ieSS_->setBackground(ColorToQColor(settings.BackgroundColour), gradientTo);
-    frmMain_->setzoomproperties(*ieSS_);
+    engine_->setzoomproperties(*ieSS_);
 }
 
 void TdlgScreenSaver::CommenceTimerTimer() {
     CommenceTimer_->stop();
     if (flags().running) {
-        frmMain_->slideshow().ActivateSlideshow(true);
+        engine_->slideshow().ActivateSlideshow(true);
         applyViewSettings();
     }
 }
@@ -301,7 +301,7 @@ void TdlgScreenSaver::SetSSRunning(bool running) {
     if (run.running == running) {
         return;
     }
-    frmMain_->UnloadDisplayedImage();
+    engine_->UnloadDisplayedImage();
     run.running = running;
     if (running) {
         run.startPoint = QCursor::pos();
@@ -320,7 +320,7 @@ void TdlgScreenSaver::SetSSRunning(bool running) {
 // Installed on the application while running: it sees the input of every window of
 // the program before it is delivered.
 bool TdlgScreenSaver::eventFilter(QObject* watched, QEvent* event) {
-    if (!filterInstalled_ || !frmMain_ || !flags().running) {
+    if (!filterInstalled_ || !engine_ || !flags().running) {
         return false;
     }
     if (watched == ieSS_) {
@@ -344,7 +344,7 @@ bool TdlgScreenSaver::eventFilter(QObject* watched, QEvent* event) {
 }
 
 RunInputState TdlgScreenSaver::inputState() const {
-    const TSettings& settings = frmMain_->settings();
+    const TSettings& settings = engine_->settings();
     RunInputState state;
     state.startPoint = flags().startPoint;
     state.sensitivity = settings.Sensitivity;
@@ -372,13 +372,13 @@ void TdlgScreenSaver::performKeyAction(RunKeyAction action) {
     case RunKeyAction::None: break;
     case RunKeyAction::PreviousFile: imgPreviousClick(false); break;
     case RunKeyAction::NextFile: imgPreviousClick(true); break;
-    case RunKeyAction::ClearPile: frmMain_->DeletePOPFile(); break;
+    case RunKeyAction::ClearPile: engine_->DeletePOPFile(); break;
     case RunKeyAction::OpenConfiguration: imgConfigClick(); break;
     case RunKeyAction::ToggleMute: MuteSound(!muted_); break;
     case RunKeyAction::NextMusicTrack: break;  // for the background music, which comes with its player
     case RunKeyAction::PlayOrPause: playButtonShown() ? imgPlayClick() : imgPauseClick(); break;
     case RunKeyAction::SetAsWallpaper: pkSetasWallpaperClick(); break;
-    case RunKeyAction::OpenMakerWebSite: OpenInBrowser(this, frmMain_->settings().MakerWebSite); break;
+    case RunKeyAction::OpenMakerWebSite: OpenInBrowser(this, engine_->settings().MakerWebSite); break;
     }
 }
 
@@ -389,7 +389,7 @@ void TdlgScreenSaver::endRun() {
         return;
     }
     flags().loadCancelRequested = true;
-    frmMain_->slideshow().ActivateSlideshow(false);
+    engine_->slideshow().ActivateSlideshow(false);
     SetSSRunning(false);
     if (ieSS_->transitionRunning()) {
         flags().closePending = true;
@@ -408,7 +408,7 @@ void TdlgScreenSaver::ieSSMouseDown(Qt::MouseButton button, const QPoint& at) {
     try {
         if (button == Qt::RightButton) {
             popSSPopup(ieSS_->mapToGlobal(at));
-        } else if (!frmMain_->settings().OnlyEscCanCancelSS) {
+        } else if (!engine_->settings().OnlyEscCanCancelSS) {
             imgExitClick();
         }
     } catch (const std::exception& error) {
@@ -454,15 +454,15 @@ void TdlgScreenSaver::imgPreviousClick(bool next) {
     run.previousPending = false;
     run.nextPending = false;
     run.popupOpen = false;
-    if (next && frmMain_->slideshowTimerRunning()) {
-        frmMain_->slideshow().slideshowtimerTimer();
+    if (next && engine_->slideshowTimerRunning()) {
+        engine_->slideshow().slideshowtimerTimer();
         return;
     }
-    if (!frmMain_->stepDisplay(!next)) {
+    if (!engine_->stepDisplay(!next)) {
         Beep();
         return;
     }
-    frmMain_->LoadFile(QString(), 1);
+    engine_->LoadFile(QString(), 1);
 }
 
 void TdlgScreenSaver::setPauseShown(bool pauseShown) {
@@ -473,11 +473,11 @@ void TdlgScreenSaver::setPauseShown(bool pauseShown) {
 }
 
 void TdlgScreenSaver::imgPauseClick() {
-    TMMDisplay2* panel = frmMain_->filePresenter().mediaPanel();
-    if (frmMain_->currentFilePlaysInPanel() && panel && panel->mode() == TMMDisplay2::DeviceMode::Playing) {
+    TMMDisplay2* panel = engine_->filePresenter().mediaPanel();
+    if (engine_->currentFilePlaysInPanel() && panel && panel->mode() == TMMDisplay2::DeviceMode::Playing) {
         panel->TogglePause();
-    } else if (frmMain_->slideshowTimerRunning()) {
-        frmMain_->stopSlideshowTimer();
+    } else if (engine_->slideshowTimerRunning()) {
+        engine_->stopSlideshowTimer();
     } else {
         flags().pausePending = true;
     }
@@ -485,16 +485,16 @@ void TdlgScreenSaver::imgPauseClick() {
 }
 
 void TdlgScreenSaver::imgPlayClick() {
-    TMMDisplay2* panel = frmMain_->filePresenter().mediaPanel();
+    TMMDisplay2* panel = engine_->filePresenter().mediaPanel();
     if (flags().pausePending) {
         flags().pausePending = false;
-    } else if (frmMain_->currentFilePlaysInPanel() && panel && panel->mode() == TMMDisplay2::DeviceMode::Paused) {
+    } else if (engine_->currentFilePlaysInPanel() && panel && panel->mode() == TMMDisplay2::DeviceMode::Paused) {
         panel->TogglePause();
-    } else if (frmMain_->slideshowTimerRunning()) {
+    } else if (engine_->slideshowTimerRunning()) {
         Beep();
         return;
     } else {
-        frmMain_->slideshow().slideshowtimerTimer();
+        engine_->slideshow().slideshowtimerTimer();
     }
     setPauseShown(true);
 }
@@ -502,7 +502,7 @@ void TdlgScreenSaver::imgPlayClick() {
 void TdlgScreenSaver::imgConfigClick() {
     RunFlags& run = flags();
     run.configurationInteractive = true;
-    if (frmMain_->runMode() == RunMode::Configure) {
+    if (engine_->runMode() == RunMode::Configure) {
         imgExitClick();
         run.configurationInteractive = false;
         return;
@@ -511,7 +511,7 @@ void TdlgScreenSaver::imgConfigClick() {
     const QCursor kept = ieSS_->cursor();
     ieSS_->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
-    frmMain_->showModalOverRun();
+    configuration_->showModalOverRun();
     run.configurationOpen = false;
     imgExitClick();
     ieSS_->setCursor(kept);
@@ -551,17 +551,17 @@ void TdlgScreenSaver::closeEvent(QCloseEvent* event) {
 }
 
 void TdlgScreenSaver::FormClose() {
-    if (!frmMain_) {
+    if (!engine_) {
         return;
     }
     if (muted_) {
         MuteSound(false);
     }
     SetSSRunning(false);
-    if (frmMain_->runMode() == RunMode::Configure) {
+    if (engine_->runMode() == RunMode::Configure) {
         return;
     }
-    const int position = frmMain_->fileSource().GridControl().CurrentIndex() + 1;
+    const int position = engine_->currentIndex() + 1;
     try {
         WriteMakerRegString(QStringLiteral("Orvia"), QString(), QStringLiteral("FilePosition"), QString::number(position));
     } catch (const std::exception& error) {
@@ -602,7 +602,7 @@ bool TdlgScreenSaver::warningVisible() const {
 }
 
 void TdlgScreenSaver::ieSSDrawCanvas(QPainter& canvas, const QRect& area) {
-    const TSettings& settings = frmMain_->settings();
+    const TSettings& settings = engine_->settings();
     const auto captionStyle = [&](const QString& fontName, int size, TColor colour, bool bold) {
         ShadowTextStyle style;
         style.alignment = TextAlignment::Centred;

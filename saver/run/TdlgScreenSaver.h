@@ -16,15 +16,15 @@ class QWidget;
 
 namespace orvia {
 
+class ConfigurationHost;
 class ImageView;
-class TfrmMain;
+class SlideshowEngine;
 struct RunFlags;
 
 // The borderless window that covers the desktop during a run (and the configuration
 // window's preview of one). It owns the full-screen view, decides which input ends
 // the run, offers a toolbar and a pop-up menu, and starts the slideshow 70
-// milliseconds after it is shown; the slideshow itself lives in the configuration
-// window.
+// milliseconds after it is shown; the slideshow itself is the engine's.
 class TdlgScreenSaver : public QDialog {
     Q_OBJECT
 public:
@@ -33,9 +33,12 @@ public:
     explicit TdlgScreenSaver(QWidget* parent = nullptr);
     ~TdlgScreenSaver() override;
 
-    // The configuration window, which owns the settings and the slideshow; set once
-    // both windows exist.
-    void setMainForm(TfrmMain& frmMain) { frmMain_ = &frmMain; }
+    // The engine that plays the files and the configuration window that loads the
+    // settings; set once both windows exist.
+    void attachEngine(SlideshowEngine& engine, ConfigurationHost& configuration) {
+        engine_ = &engine;
+        configuration_ = &configuration;
+    }
 
     ImageView& ieSS() { return *ieSS_; }
     QWidget& ieSSHolder() { return *ieSSHolder_; }
@@ -99,7 +102,8 @@ private:
     void placeWarning();
     RunFlags& flags() const;
 
-    TfrmMain* frmMain_ = nullptr;
+    SlideshowEngine* engine_ = nullptr;
+    ConfigurationHost* configuration_ = nullptr;
     QWidget* pnlToolbar_ = nullptr;
     QToolButton* imgPrevious_ = nullptr;
     QToolButton* imgNext_ = nullptr;

@@ -1,7 +1,5 @@
 #include "saver/run/TransitionCatalogue.h"
 
-#include "saver/settings/TSettings.h"
-
 #include <QStringList>
 #include <array>
 
@@ -10,7 +8,6 @@ namespace orvia::TransitionCatalogue {
 namespace {
 
 constexpr int kDraws = 2000;
-constexpr int kMemoryWall = 4;
 
 const std::array<Entry, kHighestCode> kEntries{{
     {1, "Cross Fade", 1},
@@ -301,10 +298,6 @@ int ChooseTransition(const QString& selection, const std::function<int(int)>& ra
         }
     }
     return chosen > 0 ? chosen : randomBelow(kSelectableCodes) + 1;
-}
-
-int TransitionDuration(int displayMode, const TSettings& settings) {
-    return displayMode == kMemoryWall ? settings.MemoryWallTransDuration : settings.TransDuration;
 }
 
 }  // namespace orvia::TransitionCatalogue

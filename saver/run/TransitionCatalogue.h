@@ -5,8 +5,6 @@
 
 namespace orvia {
 
-struct TSettings;
-
 // The transition effects: codes 1..224, each with its name and group. Codes 1..214 can
 // be selected; the "Sliding Text" codes 215..224 and the "Unused" group never are.
 namespace TransitionCatalogue {
@@ -44,9 +42,6 @@ QString DefaultSelection();
 // selection of 214 characters) any code 1..214 may come. `randomBelow(n)` gives a
 // random integer in [0, n).
 int ChooseTransition(const QString& selection, const std::function<int(int)>& randomBelow);
-
-// The transition time of a run in `displayMode` (4: the memory wall's pan).
-int TransitionDuration(int displayMode, const TSettings& settings);
 
 }  // namespace TransitionCatalogue
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "saver/library/FormatSettings.h"
+#include "saver/settings/FormatSettings.h"
 
 #include <QString>
 #include <functional>

@@ -74,6 +74,7 @@ void SettingsStore::readValues(TSettings& settings, bool versionIsCurrent) {
         }
     }
     ApplyReadRules(settings, defaults, unusedValues);
+    ApplySanityRules(settings);
 }
 
 void SettingsStore::afterReading(TSettings& settings, bool versionIsCurrent) {

@@ -34,6 +34,8 @@ enum class SettingReadRule {
 // The field of the record a value is kept in; none for the saved-only values.
 using SettingField = std::variant<std::monostate, int TSettings::*, bool TSettings::*, QString TSettings::*,
                                   bool FormatSettings::*, QString FormatSettings::*>;
+// A value's default as the field's type has it: a number (also a colour), a switch or a text.
+using SettingInitial = std::variant<std::monostate, int, bool, const char*>;
 
 // One value of the settings key: its name, how it is encoded, where it is kept and
 // the rules for reading and writing it. Colours are kept in TColor (int) fields.
@@ -41,6 +43,8 @@ struct SettingRow {
     const char* name;
     SettingKind kind;
     SettingField field;
+    // The default a first run has; machine-dependent defaults are added by DefaultSettings.
+    SettingInitial initial;
     SettingPersistence persistence = SettingPersistence::Saved;
     SettingReadRule readRule = SettingReadRule::Plain;
     // Brings a read integer into its range.
@@ -54,8 +58,12 @@ struct SettingRow {
 // Every value of the settings key, in the order they are read.
 std::span<const SettingRow> SettingsTable();
 
-// The record as a first run has it: the initial values of TSettings with the defaults
-// that depend on the machine. The source folder is left empty: finding the default
+// Gives every field of the record, or of its format settings, the default of its row.
+void SetTableDefaults(TSettings& settings);
+void SetTableDefaults(FormatSettings& formats);
+
+// The record as a first run has it: the rows' defaults with the defaults that depend
+// on the machine. The source folder is left empty: finding the default
 // one can take a while, and it is only wanted when none is stored (ApplySourceFolderDefault).
 TSettings DefaultSettings(const SettingsEnvironment& environment);
 
@@ -77,6 +85,11 @@ std::optional<QString> SavedSettingText(const SettingRow& row, const TSettings& 
 // background colours fall back together (`unusedValues` names the values whose stored
 // text was not used), and a display-mode text shorter than four characters enables all.
 void ApplyReadRules(TSettings& settings, const TSettings& defaults, const QStringList& unusedValues);
+// The values that sizes, grids and loops of the display modes and captions are made
+// from are brought into the ranges the program can work with, so a hand-edited store
+// cannot stop it: the multishow grid 1..10 by 1..10, the pile and wall sizes and counts
+// within their dialogs' ranges, transition times not negative, caption sizes 5..44.
+void ApplySanityRules(TSettings& settings);
 // A stored version from another release: an empty memory wall texture becomes the
 // shipped "Yellow Shaded Stripes.jpg" when it is there.
 void ApplyNewReleaseDefaults(TSettings& settings, const SettingsEnvironment& environment);

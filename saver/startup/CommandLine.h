@@ -1,18 +1,12 @@
 #pragma once
 
+#include "saver/settings/RunMode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace orvia {
-
-// How the screen saver program was asked to run, decided once from its first argument.
-enum class RunMode : quint8 {
-    ChangePassword = 0,
-    Preview = 1,
-    Configure = 2,
-    ScreenSaver = 3,
-};
 
 // The screen saver's command line: only the first two arguments count, both kept
 // upper-cased. Hosts pass the preview window as "/p <id>"; xscreensaver passes it as

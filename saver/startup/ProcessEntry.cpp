@@ -1,12 +1,10 @@
 #include "saver/startup/ProcessEntry.h"
 
 #include "platform/InstanceLock.h"
-#include "saver/startup/PreviewRunner.h"
 #include "platform/RegistryStore.h"
-#include "saver/config/TfrmMain.h"
-#include "saver/library/TdmTempDB.h"
 #include "saver/run/DocumentView.h"
-#include "saver/run/TdlgScreenSaver.h"
+#include "saver/startup/PreviewRunner.h"
+#include "saver/startup/ProgramWindows.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -55,30 +53,9 @@ int ProcessEntry::run(int& argc, char** argv) {
 int ProcessEntry::runWindows() {
     QApplication::setApplicationDisplayName(QStringLiteral("Orvia Multimedia Screen Saver"));
     const CommandLine& commandLine = CommandLine::Process();
-    RegistryStore& registry = RegistryStore::current();
-    // Declared first so that it goes last: both windows work on its tables.
-    std::unique_ptr<TdmTempDB> dmTempDB;
-    std::unique_ptr<TdlgScreenSaver> screenSaver;
-    std::unique_ptr<TfrmMain> frmMain;
-    const auto createDataModule = [&] {
-        dmTempDB = std::make_unique<TdmTempDB>(frmMain->settings(), frmMain->mediaFormats());
-        frmMain->attachDataModule(*dmTempDB);
-    };
-    if (runMode_ == RunMode::Configure) {
-        frmMain = std::make_unique<TfrmMain>(commandLine, registry);
-        createDataModule();
-        screenSaver = std::make_unique<TdlgScreenSaver>();
-    } else {
-        screenSaver = std::make_unique<TdlgScreenSaver>();
-        frmMain = std::make_unique<TfrmMain>(commandLine, registry);
-        createDataModule();
-    }
-    screenSaver->setMainForm(*frmMain);
-    frmMain->attachScreenSaver(*screenSaver);
-    if (runMode_ == RunMode::Configure) {
-        frmMain->show();
-    } else if (!commandLine.isUninstall()) {
-        screenSaver->show();
+    ProgramWindows windows(runMode_, commandLine.isUninstall(), RegistryStore::current());
+    if (!commandLine.isUninstall()) {
+        windows.showMainWindow();
     }
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "saver/config/TfrmMain.h"
 
-#include "saver/config/FileSource.h"
+#include "saver/run/FileSource.h"
+#include "saver/run/SlideshowEngine.h"
 
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
@@ -8,11 +9,14 @@
 #include "saver/library/TdmTempDB.h"
 #include "saver/run/RunFlags.h"
 #include "saver/settings/SettingsTable.h"
-#include "saver/startup/StartupFlags.h"
-#include "saver/startup/TrayAutorun.h"
+#include "saver/run/StartupFlags.h"
+#include "platform/TrayAutorun.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
 #include <QFile>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -35,11 +39,11 @@ protected:
 
     // The configuration window with its data module, created in the order of a configuration run.
     struct Run {
-        explicit Run(const QString& argument)
-            : window(CommandLine({argument}, {}), RegistryStore::current()),
-              tables(window.settings(), window.mediaFormats()) {
+        explicit Run(RunMode runMode)
+            : window(runMode, false, RegistryStore::current()), tables(window.settings(), window.mediaFormats()) {
             window.attachDataModule(tables);
         }
+        FileSource& source() { return *window.engine().fileSource(); }
         TfrmMain window;
         TdmTempDB tables;
     };
@@ -52,7 +56,7 @@ protected:
 TEST_F(TfrmMainTest, AFirstRunClosedByItsCloseBoxSavesEveryValue) {
     QString dataFolder;
     {
-        Run run("/c");
+        Run run(RunMode::Configure);
         run.window.show();
         dataFolder = run.window.settings().DataPath;
         ASSERT_TRUE(run.window.close());
@@ -81,7 +85,7 @@ TEST_F(TfrmMainTest, AFirstRunClosedByItsCloseBoxSavesEveryValue) {
 
 TEST_F(TfrmMainTest, CancelSavesNothingAndOkSaves) {
     {
-        Run run("/c");
+        Run run(RunMode::Configure);
         run.window.show();
         run.window.settings().Sensitivity = 9;
         run.window.closeByButton(false);
@@ -90,7 +94,7 @@ TEST_F(TfrmMainTest, CancelSavesNothingAndOkSaves) {
 
     StartupFlags::Process() = StartupFlags{};
     {
-        Run run("/c");
+        Run run(RunMode::Configure);
         run.window.show();
         run.window.settings().Sensitivity = 9;
         run.window.closeByButton(true);
@@ -100,7 +104,7 @@ TEST_F(TfrmMainTest, CancelSavesNothingAndOkSaves) {
 
 TEST_F(TfrmMainTest, AScreenSaverRunSavesNothingAndAsksNothing) {
     {
-        Run run("/s");
+        Run run(RunMode::ScreenSaver);
         run.window.Setup();
         run.window.close();
     }
@@ -109,7 +113,7 @@ TEST_F(TfrmMainTest, AScreenSaverRunSavesNothingAndAsksNothing) {
 }
 
 TEST_F(TfrmMainTest, ResetSettingsAsksThenResetsTheWindowSize) {
-    Run run("/c");
+    Run run(RunMode::Configure);
     TfrmMain& window = run.window;
     window.setGeometry(10, 10, 120, 90);
     dialogs.queueAnswer(MessageAnswer::No);
@@ -137,24 +141,25 @@ TEST_F(TfrmMainTest, AScreenSaverRunPlayedInOrderResumesAfterTheLastShownRow) {
     WriteRegString(kSettingsKey, "FilePosition", "3");
     WriteRegString(kSettingsKey, "SlideshowDirection", "0");
     struct Case {
-        const char* argument;
+        RunMode runMode;
         const char* direction;
         int expectedRow;
     };
-    for (const Case& c : {Case{"/s", "0", 3}, Case{"/c", "0", 0}, Case{"/s", "2", 0}}) {
+    for (const Case& c : {Case{RunMode::ScreenSaver, "0", 3}, Case{RunMode::Configure, "0", 0},
+                          Case{RunMode::ScreenSaver, "2", 0}}) {
         StartupFlags::Process() = StartupFlags{};
         WriteRegString(kSettingsKey, "SlideshowDirection", c.direction);
-        Run run(c.argument);
+        Run run(c.runMode);
         run.window.Setup();
-        EXPECT_EQ(run.window.fileSource().GridControl().RowCount(), 5);
-        EXPECT_EQ(run.window.fileSource().GridControl().FocusedRow(), c.expectedRow)
-            << c.argument << " direction " << c.direction;
+        EXPECT_EQ(run.source().GridControl().RowCount(), 5);
+        EXPECT_EQ(run.source().GridControl().FocusedRow(), c.expectedRow)
+            << int(c.runMode) << " direction " << c.direction;
     }
 }
 
 TEST_F(TfrmMainTest, TheFavoritesSourceStartsWithTheFirstListOfTheHistory) {
     const QString folder = pictureFolder(3);
-    Run first("/c");
+    Run first(RunMode::Configure);
     const QString dataFolder = first.window.settings().DataPath;
     const QString list = dataFolder + "/Holiday.fvt";
     test::writeFile(list, (folder + "/2.jpg\r\n" + folder + "/gone.jpg\r\n").toUtf8());
@@ -162,18 +167,18 @@ TEST_F(TfrmMainTest, TheFavoritesSourceStartsWithTheFirstListOfTheHistory) {
     WriteRegString(kSettingsKey, "Mode", "4");
 
     StartupFlags::Process() = StartupFlags{};
-    Run run("/c");
+    Run run(RunMode::Configure);
     run.window.Setup();
-    EXPECT_EQ(run.window.fileSource().bookmarks().GetCurrentBookmarkListFilename(), list);
-    EXPECT_EQ(run.window.fileSource().GridControl().RowCount(), 2);
+    EXPECT_EQ(run.source().bookmarks().GetCurrentBookmarkListFilename(), list);
+    EXPECT_EQ(run.source().GridControl().RowCount(), 2);
 }
 
 TEST_F(TfrmMainTest, TheCurrentFileFollowsNamesRowsAndRenames) {
     const QString folder = pictureFolder(3);
     WriteRegString(kSettingsKey, "LastDir", folder);
-    Run run("/c");
+    Run run(RunMode::Configure);
     run.window.Setup();
-    FileSource& source = run.window.fileSource();
+    FileSource& source = run.source();
 
     ASSERT_TRUE(source.SetCurrentFile(folder + "/2.jpg"));
     EXPECT_EQ(source.currentFile().FullName, folder + "/2.jpg");
@@ -221,7 +226,7 @@ TEST_F(TfrmMainTest, KeysAndTheWheelDriveThePreviewSlideshow) {
     WriteRegString(kSettingsKey, "LastDir", pictureFolder(3));
     WriteRegString(kSettingsKey, "SlideshowDelay", "5");
     RunFlags::Process() = RunFlags{};
-    Run run("/c");
+    Run run(RunMode::Configure);
     run.window.Setup();
     const auto release = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyRelease, key, modifiers);
@@ -241,6 +246,29 @@ TEST_F(TfrmMainTest, KeysAndTheWheelDriveThePreviewSlideshow) {
     EXPECT_FALSE(RunFlags::Process().slideshowActive);
     QCoreApplication::sendEvent(&run.window, &wheel);
     EXPECT_EQ(run.window.slideshow().delayPosition(), 5) << "the wheel only sets the delay during a slideshow";
+}
+
+TEST_F(TfrmMainTest, TheDelaySetDuringThePreviewSlideshowIsWhatOkSaves) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(3));
+    WriteRegString(kSettingsKey, "SlideshowDelay", "4");
+    RunFlags::Process() = RunFlags{};
+    Run run(RunMode::Configure);
+    run.window.show();
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(&run.window, key);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_S);
+    ASSERT_TRUE(RunFlags::Process().slideshowActive);
+    press(Qt::Key_Period);
+    press(Qt::Key_Period);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(run.window.slideshow().delayText(), "6 sec");
+
+    QPushButton* ok = run.window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(run.window.isVisible());
+    EXPECT_EQ(stored("SlideshowDelay"), "6");
 }
 
 }  // namespace

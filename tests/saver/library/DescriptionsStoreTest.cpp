@@ -108,7 +108,7 @@ TEST_F(DescriptionsStoreTest, TheEmbeddedCaptionStandsInOnlyWhereNothingIsStored
 TEST_F(DescriptionsStoreTest, ShowingADescriptionLeavesTheBoxUnchanged) {
     QPlainTextEdit box;
     box.setPlainText("typed earlier");
-    store.GetFileDescription("/photos/a.jpg", box);
+    store.GetFileDescription("/photos/a.jpg", *box.document());
     EXPECT_EQ(box.toPlainText(), "Embedded caption");
     EXPECT_FALSE(box.document()->isModified());
     EXPECT_FALSE(ProfileFile::keyNames(store.path(), DescriptionsStore::kSection).contains("/photos/a.jpg"));

@@ -3,7 +3,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
-#include "saver/library/FormatSettings.h"
+#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/MciExtensions.h"
 #include "tests/support/TestSupport.h"

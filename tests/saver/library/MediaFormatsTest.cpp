@@ -1,6 +1,6 @@
 #include "saver/library/MediaFormats.h"
 
-#include "saver/library/FormatSettings.h"
+#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/ImageFormatSource.h"
 #include "tests/support/TestSupport.h"

@@ -6,8 +6,6 @@
 #include "tests/saver/library/PlaylistTableFixtures.h"
 #include "tests/support/TestSupport.h"
 
-#include <QTableView>
-
 #include <algorithm>
 #include <random>
 
@@ -340,26 +338,6 @@ TEST_F(ControllerTest, ReadsRowsThroughThePathFixer) {
     EXPECT_TRUE(record.FullName.isEmpty());
     EXPECT_EQ(grid.RowKey(-1), -1);
     EXPECT_EQ(grid.RowDate(99), 0);
-}
-
-TEST_F(ControllerTest, TheAttachedViewsShowTheModelAndTakeTurnsByView) {
-    QTableView fileGrid;
-    QWidget thumbnails;
-    grid.setAttachedGrid(&fileGrid);
-    grid.setAttachedThumbnailGrid(&thumbnails);
-    fileGrid.resize(400, 300);
-    fileGrid.show();
-    grid.FocusKey(3);
-
-    EXPECT_EQ(fileGrid.currentIndex().row(), 2) << "the grid shares the controller's focus";
-    EXPECT_EQ(grid.KeyAtPoint(fileGrid.visualRect(grid.model().index(4, 0)).center()), 5);
-    EXPECT_EQ(grid.ActiveView(), &fileGrid);
-
-    grid.SetFileDisplayMode(TKFileDisplayController::dmLargeThumbnails);
-    EXPECT_TRUE(fileGrid.isHidden());
-    EXPECT_FALSE(thumbnails.isHidden());
-    EXPECT_EQ(grid.ActiveView(), &thumbnails);
-    EXPECT_EQ(grid.KeyAtPoint(QPoint(1, 1)), -1);
 }
 
 struct FixPathCase {

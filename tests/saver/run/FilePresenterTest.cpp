@@ -1,6 +1,7 @@
 #include "saver/run/FilePresenter.h"
 
 #include "platform/ScriptedDialogService.h"
+#include "saver/effects/DisplayStage.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
@@ -88,12 +89,11 @@ protected:
     bool fullScreenRunning() override { return running; }
     int fileCount() override { return 1; }
     TFileRecord& currentFile() override { return record; }
-    int displayMode() override { return Slideshow::kFullScreen; }
+    const DisplayStage& displayStage() override { return StageFor(DisplayMode::FullScreen); }
     void setCaptions(const QString& top, const QString& bottom) override { captions = {top, bottom}; }
     void showWarning(const QString& text) override { warning = text; }
     void hideWarningAndCaptions() override { captions = {}; }
     void fileChanged() override {}
-    void fileLoadEnded() override { ++loadsEnded; }
 
     QString folder = test::freshFolder(QStringLiteral("presenter"));
     TSettings settings;
@@ -106,7 +106,6 @@ protected:
     TFileRecord record;
     CaptionTexts captions;
     QString warning;
-    int loadsEnded = 0;
     bool running = true;
     ScriptedDialogService dialogs;
     DialogService::Override guard{dialogs};
@@ -138,7 +137,8 @@ TEST_F(FilePresenterTest, FilesThatCannotBeShown) {
     show(QDir(folder).filePath("gone.jpg"));
     EXPECT_FALSE(view.hasImage());
     EXPECT_FALSE(flags.fastAdvance) << "a missing file waits one normal interval";
-    EXPECT_EQ(loadsEnded, 1);
+    EXPECT_TRUE(flags.fileDone) << "the load still ends, so the slideshow goes on";
+    EXPECT_FALSE(flags.loading);
 
     const QString broken = QDir(folder).filePath("broken.jpg");
     test::writeFile(broken, QByteArray("\xFF\xD8\xFF\xE0 not really a picture", 26));

@@ -1,6 +1,9 @@
 #include "saver/run/SlideshowTiming.h"
 
-#include <QSet>
+#include "saver/effects/DisplayStage.h"
+#include "saver/settings/TSettings.h"
+
+#include <set>
 #include <gtest/gtest.h>
 
 namespace orvia {
@@ -16,26 +19,27 @@ TEST(SlideshowTiming, TheDelayTable) {
 }
 
 TEST(SlideshowTiming, IntervalsByDisplayMode) {
-    IntervalInputs fullScreen{12, false, 1, true, 1500, 0, 3000};
-    EXPECT_EQ(SlideInterval(fullScreen), 21500);
+    TSettings settings;
+    settings.TransDuration = 1500;
+    settings.MemoryWallTransDuration = 3000;
+    const auto interval = [&](int position, DisplayMode mode, int stepsShown = 0, bool failed = false) {
+        return SlideInterval(position, failed, StageFor(mode), settings, stepsShown);
+    };
+    EXPECT_EQ(interval(12, DisplayMode::FullScreen), 21500) << "the transition counts in";
 
-    IntervalInputs zero{0, false, 1, false, 1500, 0, 3000};
-    for (int mode : {1, 2, 3}) {
-        zero.displayMode = mode;
-        EXPECT_EQ(SlideInterval(zero), 100) << "mode " << mode;
+    settings.TransEnabled = false;
+    for (DisplayMode mode : {DisplayMode::FullScreen, DisplayMode::Multishow, DisplayMode::PhotoPile}) {
+        EXPECT_EQ(interval(0, mode), 100) << "mode " << int(mode);
     }
+    settings.TransEnabled = true;
+    EXPECT_EQ(interval(0, DisplayMode::Multishow), 100) << "only full screen display adds the transition";
 
-    IntervalInputs wall{5, false, 4, true, 1500, 1, 3000};
-    EXPECT_EQ(SlideInterval(wall), 5000) << "the first file has no pan";
-    wall.memoryWallSteps = 2;
-    EXPECT_EQ(SlideInterval(wall), 8000);
-    wall = {0, false, 4, true, 1500, 1, 3000};
-    EXPECT_EQ(SlideInterval(wall), 1);
+    EXPECT_EQ(interval(5, DisplayMode::MemoryWall, 1), 5000) << "the first file has no push";
+    EXPECT_EQ(interval(5, DisplayMode::MemoryWall, 2), 8000);
+    EXPECT_EQ(interval(0, DisplayMode::MemoryWall, 1), 1);
 
-    IntervalInputs failed{20, true, 1, true, 1500, 0, 3000};
-    EXPECT_EQ(SlideInterval(failed), 100);
-    IntervalInputs nothingPicked{3, false, -1, true, 1500, 0, 3000};
-    EXPECT_EQ(SlideInterval(nothingPicked), 3000) << "no transition time without a pick";
+    EXPECT_EQ(interval(20, DisplayMode::FullScreen, 0, true), 100);
+    EXPECT_EQ(interval(3, DisplayMode::None), 3000) << "no transition time without a pick";
 }
 
 // A random source that plays back `values`, then repeats the last one.
@@ -51,33 +55,33 @@ std::function<int(int)> playback(QList<int> values, int* calls) {
 TEST(DisplayModePicker, PicksOnlyEnabledModesAndKeepsThePick) {
     int calls = 0;
     DisplayModePicker picker(playback({0, 1, 2}, &calls));
-    EXPECT_EQ(picker.CurrentDisplayMode("0010"), 3);
+    EXPECT_EQ(picker.CurrentDisplayMode("0010"), DisplayMode::PhotoPile);
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(picker.CurrentDisplayMode("0010"), 3) << "the pick holds for the run";
+    EXPECT_EQ(picker.CurrentDisplayMode("0010"), DisplayMode::PhotoPile) << "the pick holds for the run";
     EXPECT_EQ(calls, 3);
 
     picker.ResetDisplayModePick();
     calls = 0;
     DisplayModePicker again(playback({4, 7}, &calls));
-    EXPECT_EQ(again.CurrentDisplayMode("1001"), 1) << "4 mod 4 is the first mode";
+    EXPECT_EQ(again.CurrentDisplayMode("1001"), DisplayMode::FullScreen) << "4 mod 4 is the first mode";
 }
 
 TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
     int seed = 0;
-    QSet<int> picks;
+    std::set<DisplayMode> picks;
     for (int run = 0; run < 200; ++run) {
         DisplayModePicker picker([&seed](int bound) { return (seed = (seed * 1103515245 + 12345) & 0x7fffffff) % bound; });
         picks.insert(picker.CurrentDisplayMode("1001"));
     }
-    EXPECT_EQ(picks, (QSet<int>{1, 4}));
+    EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));
 }
 
 TEST(DisplayModePicker, NoEnabledModeGivesUpAfterAThousandTries) {
     int calls = 0;
     DisplayModePicker picker(playback({0, 1, 2, 3}, &calls));
-    EXPECT_EQ(picker.CurrentDisplayMode("0000"), DisplayModePicker::kNoPick);
+    EXPECT_EQ(picker.CurrentDisplayMode("0000"), DisplayMode::None);
     EXPECT_EQ(calls, 1000);
-    EXPECT_EQ(picker.CurrentDisplayMode("0000"), DisplayModePicker::kNoPick);
+    EXPECT_EQ(picker.CurrentDisplayMode("0000"), DisplayMode::None);
     EXPECT_EQ(calls, 2000) << "a later question tries again";
 }
 

@@ -4,14 +4,14 @@
 #include "platform/PlatformState.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
-#include "saver/config/FileSource.h"
-#include "saver/config/TfrmMain.h"
-#include "saver/library/TdmTempDB.h"
+#include "saver/run/FileSource.h"
+#include "saver/run/SlideshowEngine.h"
+#include "saver/startup/ProgramWindows.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
 #include "saver/settings/SettingsTable.h"
-#include "saver/startup/StartupFlags.h"
+#include "saver/run/StartupFlags.h"
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
@@ -58,14 +58,10 @@ protected:
     // The windows in the order of a screen-saver run.
     struct Run {
         Run()
-            : screenSaver(),
-              resetFlags((StartupFlags::Process() = StartupFlags{}, RunFlags::Process() = RunFlags{}, 0)),
-              window(CommandLine({QStringLiteral("/s")}, {}), RegistryStore::current()),
-              tables(window.settings(), window.mediaFormats()) {
-            window.attachDataModule(tables);
-            screenSaver.setMainForm(window);
-            window.attachScreenSaver(screenSaver);
-        }
+            : resetFlags((StartupFlags::Process() = StartupFlags{}, RunFlags::Process() = RunFlags{}, 0)),
+              windows(RunMode::ScreenSaver, false, RegistryStore::current()),
+              screenSaver(windows.screenSaver()),
+              engine(windows.engine()) {}
         // Shows the window and waits for the first photo.
         void start() {
             screenSaver.show();
@@ -81,10 +77,10 @@ protected:
         void key(int virtualKey) { message(WinMessage::KeyDown, virtualKey); }
         bool ended() const { return !RunFlags::Process().running && screenSaver.isHidden(); }
 
-        TdlgScreenSaver screenSaver;
         int resetFlags;  // every run starts with the flags of a fresh process
-        TfrmMain window;
-        TdmTempDB tables;
+        ProgramWindows windows;
+        TdlgScreenSaver& screenSaver;
+        SlideshowEngine& engine;
     };
 
     ScriptedDialogService dialogs;
@@ -97,11 +93,11 @@ TEST_F(ScreenSaverRun, ShowsTheFirstPhotoAndStepsAfterTheDelay) {
     run.start();
     EXPECT_TRUE(PlatformState::ScreenSaverRunning());
     EXPECT_TRUE(RunFlags::Process().slideshowActive);
-    const QString first = run.window.fileSource().currentFile().Filename;
-    TKFileDisplayController& grid = run.window.fileSource().GridControl();
+    const QString first = run.engine.fileSource()->currentFile().Filename;
+    TKFileDisplayController& grid = run.engine.fileSource()->GridControl();
     EXPECT_EQ(first, grid.RowFilename(0));
-    ASSERT_TRUE(test::WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
-    EXPECT_EQ(run.window.fileSource().currentFile().Filename, grid.RowFilename(1));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.engine.fileSource()->currentFile().Filename != first; }));
+    EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, grid.RowFilename(1));
 }
 
 TEST_F(ScreenSaverRun, MouseMovesBeyondTheSensitivityEndTheRun) {
@@ -122,8 +118,8 @@ TEST_F(ScreenSaverRun, EndingWritesTheShownRowsPosition) {
     Run run;
     run.start();
     run.key(VK_RIGHT);
-    const QString second = run.window.fileSource().GridControl().RowFilename(1);
-    ASSERT_TRUE(test::WaitUntil([&] { return run.window.fileSource().currentFile().Filename == second; }));
+    const QString second = run.engine.fileSource()->GridControl().RowFilename(1);
+    ASSERT_TRUE(test::WaitUntil([&] { return run.engine.fileSource()->currentFile().Filename == second; }));
     EXPECT_FALSE(run.ended()) << "arrow keys step";
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&run.screenSaver.ieSS(), &escape);
@@ -153,14 +149,14 @@ TEST_F(ScreenSaverRun, PauseWhileLoadingSwallowsTheComingTick) {
     run.start();
     RunFlags& flags = RunFlags::Process();
     flags.loading = true;  // as while the next file is still being read
-    run.window.stopSlideshowTimer();
+    run.engine.stopSlideshowTimer();
     run.key('P');
     EXPECT_TRUE(flags.pausePending);
     EXPECT_TRUE(run.screenSaver.playButtonShown());
     flags.loading = false;
-    const QString shown = run.window.fileSource().currentFile().Filename;
-    run.window.slideshow().slideshowtimerTimer();
-    EXPECT_EQ(run.window.fileSource().currentFile().Filename, shown) << "the tick was swallowed";
+    const QString shown = run.engine.fileSource()->currentFile().Filename;
+    run.engine.slideshow().slideshowtimerTimer();
+    EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, shown) << "the tick was swallowed";
     run.key('P');
     EXPECT_FALSE(run.screenSaver.playButtonShown());
     EXPECT_FALSE(run.ended());
@@ -243,9 +239,9 @@ TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater)
     WriteRegString(kSettingsKey, "SlideshowDelay", "1");
     Run run;
     run.screenSaver.show();
-    const auto playing = [&] { return run.window.fileSource().currentFile().FullName == clip; };
+    const auto playing = [&] { return run.engine.fileSource()->currentFile().FullName == clip; };
     ASSERT_TRUE(test::WaitUntil(playing, 20000));
-    TMMDisplay2* panel = run.window.filePresenter().mediaPanel();
+    TMMDisplay2* panel = run.engine.filePresenter().mediaPanel();
     ASSERT_NE(panel, nullptr);
     bool stillPlayingAtTheEnd = false;
     int timerIntervalAtTheEnd = 0;
@@ -256,7 +252,7 @@ TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater)
     });
     // The window's own handler re-arms the slideshow first; look once it has.
     ASSERT_TRUE(test::WaitUntil([&] { return ended; }, 20000));
-    timerIntervalAtTheEnd = run.window.slideshowTimerRunning() ? run.window.slideshow().timerInterval() : 0;
+    timerIntervalAtTheEnd = run.engine.slideshowTimerRunning() ? run.engine.slideshow().timerInterval() : 0;
     EXPECT_TRUE(stillPlayingAtTheEnd) << "a video longer than the delay plays to its end";
     EXPECT_EQ(timerIntervalAtTheEnd, 1000) << "the next file follows one interval after the end";
     ASSERT_TRUE(test::WaitUntil([&] { return !playing(); }, 10000));
@@ -285,14 +281,14 @@ TEST_F(ScreenSaverRun, AStepAskedForDuringATransitionComesAfterItWithoutOne) {
     Run run;
     run.screenSaver.show();
     // The key comes once the shown file has been reported loaded and the timer armed.
-    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning() && run.window.slideshowTimerRunning(); }));
-    const QString first = run.window.fileSource().currentFile().Filename;
+    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning() && run.engine.slideshowTimerRunning(); }));
+    const QString first = run.engine.fileSource()->currentFile().Filename;
     run.key(VK_RIGHT);
-    EXPECT_EQ(run.window.fileSource().currentFile().Filename, first) << "held until the transition ends";
+    EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, first) << "held until the transition ends";
     EXPECT_TRUE(RunFlags::Process().nextPending);
-    ASSERT_TRUE(test::WaitUntil([&] { return run.window.fileSource().currentFile().Filename != first; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return run.engine.fileSource()->currentFile().Filename != first; }));
     EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning()) << "the stepped-to file comes without a transition";
-    EXPECT_EQ(run.window.fileSource().currentFile().Filename, run.window.fileSource().GridControl().RowFilename(1));
+    EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, run.engine.fileSource()->GridControl().RowFilename(1));
 }
 
 TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {

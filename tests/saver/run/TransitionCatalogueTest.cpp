@@ -1,7 +1,5 @@
 #include "saver/run/TransitionCatalogue.h"
 
-#include "saver/settings/TSettings.h"
-
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -72,14 +70,6 @@ TEST(TransitionCatalogue, TheRandomChoice) {
         }
         EXPECT_EQ(codes.size(), 214) << "a uniform pick over 1..214 for a selection of " << selection.size();
     }
-}
-
-TEST(TransitionCatalogue, TheDurationFollowsTheDisplayMode) {
-    TSettings settings;
-    settings.TransDuration = 2500;
-    settings.MemoryWallTransDuration = 4500;
-    EXPECT_EQ(TransitionDuration(1, settings), 2500);
-    EXPECT_EQ(TransitionDuration(4, settings), 4500);
 }
 
 }  // namespace

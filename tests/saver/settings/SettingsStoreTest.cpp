@@ -263,6 +263,19 @@ TEST_F(SettingsStoreTest, IntegersAreLimitedToTheirRanges) {
         {"Sensitivity", "abc", &TSettings::Sensitivity, 5},
         {"Sensitivity", "", &TSettings::Sensitivity, 5},
         {"SSTopTextFontColor", "nonsense", &TSettings::SSTopTextFontColor, 255},
+        // Hand-edited values the display modes would divide by, loop over or size with.
+        {"SSMultiHorz", "0", &TSettings::SSMultiHorz, 1},
+        {"SSMultiVert", "-4", &TSettings::SSMultiVert, 1},
+        {"SSMultiVert", "100000", &TSettings::SSMultiVert, 10},
+        {"PileOfPixImageSize", "0", &TSettings::PileOfPixImageSize, 10},
+        {"MemoryWallImageSize", "400", &TSettings::MemoryWallImageSize, 90},
+        {"MaximumPileOfPix", "0", &TSettings::MaximumPileOfPix, 1},
+        {"PileOfPixMaxRotate", "-30", &TSettings::PileOfPixMaxRotate, 0},
+        {"TransDuration", "-1500", &TSettings::TransDuration, 0},
+        {"MemoryWallTransDuration", "-1", &TSettings::MemoryWallTransDuration, 0},
+        {"SSBottomTextFontSize", "0", &TSettings::SSBottomTextFontSize, 5},
+        {"SSTopTextFontSize", "300", &TSettings::SSTopTextFontSize, 44},
+        {"SSTopTextFontSize", "20", &TSettings::SSTopTextFontSize, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.stored.toStdString());

@@ -1,4 +1,4 @@
-#include "saver/settings/TdlgDataFolder.h"
+#include "saver/config/TdlgDataFolder.h"
 
 #include "common/PathRoutines.h"
 #include "platform/ScriptedDialogService.h"

@@ -6,7 +6,7 @@
 #include "saver/library/PlaylistFolderSink.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/library/TKFileDisplayController.h"
-#include "saver/startup/CommandLine.h"
+#include "saver/settings/RunMode.h"
 
 #include <functional>
 #include <memory>

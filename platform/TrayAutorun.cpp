@@ -1,6 +1,6 @@
-#include "saver/startup/TrayAutorun.h"
+#include "platform/TrayAutorun.h"
 
-#include "common/RegistryRoutines.h"
+#include "platform/RegistryStore.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -13,7 +13,10 @@ QString AutostartEntryPath() {
 }
 
 void Remove() {
-    DeleteRegValue(kRunKey, kValueName);
+    RegistryStore& store = RegistryStore::current();
+    if (store.keyExists(RegistryRoot::CurrentUser, kRunKey)) {
+        store.deleteValue(RegistryRoot::CurrentUser, kRunKey, kValueName);
+    }
     QFile::remove(AutostartEntryPath());
 }
 

@@ -1,4 +1,4 @@
-#include "saver/startup/StartupFlags.h"
+#include "saver/run/StartupFlags.h"
 
 namespace orvia {
 

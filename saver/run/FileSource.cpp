@@ -1,4 +1,4 @@
-#include "saver/config/FileSource.h"
+#include "saver/run/FileSource.h"
 
 #include "common/FileRoutines.h"
 #include "common/PathRoutines.h"

@@ -1,0 +1,42 @@
+#include "saver/effects/DisplayStage.h"
+
+#include "saver/effects/FullScreenStage.h"
+#include "saver/effects/MemoryWallStage.h"
+#include "saver/effects/PhotoPileStage.h"
+#include "saver/settings/TSettings.h"
+
+namespace orvia {
+
+PhotoArrival DisplayStage::photoArrival(const TSettings& settings, const PhotoStep& step) const {
+    return TransitionArrival(settings, step, settings.TransDuration);
+}
+
+int DisplayStage::stepIntervalMs(int delayMs, const TSettings&, int) const {
+    return delayMs;
+}
+
+PhotoArrival DisplayStage::TransitionArrival(const TSettings& settings, const PhotoStep& step, int transitionMs) {
+    PhotoArrival arrival;
+    arrival.throughTransition = settings.TransEnabled && step.slideshowActive && !step.userStepped;
+    arrival.transitionMs = arrival.throughTransition ? transitionMs : 0;
+    return arrival;
+}
+
+const DisplayStage& StageFor(DisplayMode mode) {
+    static const DisplayStage unpicked(DisplayMode::None);
+    static const FullScreenStage fullScreen;
+    // The grid shows its photos as full screen display does until its cells are built.
+    static const DisplayStage multishow(DisplayMode::Multishow);
+    static const PhotoPileStage photoPile;
+    static const MemoryWallStage memoryWall;
+    switch (mode) {
+    case DisplayMode::FullScreen: return fullScreen;
+    case DisplayMode::Multishow: return multishow;
+    case DisplayMode::PhotoPile: return photoPile;
+    case DisplayMode::MemoryWall: return memoryWall;
+    case DisplayMode::None: break;
+    }
+    return unpicked;
+}
+
+}  // namespace orvia

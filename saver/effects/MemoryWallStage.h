@@ -1,0 +1,19 @@
+#pragma once
+
+#include "saver/effects/DisplayStage.h"
+
+namespace orvia {
+
+// The memory wall: framed photos on a wall composed at the screen's size; the wall is
+// pushed aside for each new photo, over MemoryWallTransDuration.
+class MemoryWallStage final : public DisplayStage {
+public:
+    constexpr MemoryWallStage() : DisplayStage(DisplayMode::MemoryWall) {}
+
+    bool composedAtScreenSize() const override { return true; }
+    PhotoArrival photoArrival(const TSettings& settings, const PhotoStep& step) const override;
+    // Every file after the first is pushed in, and the push is part of its time.
+    int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const override;
+};
+
+}  // namespace orvia

@@ -1,0 +1,248 @@
+#include "saver/run/SlideshowEngine.h"
+
+#include "common/FileRoutines.h"
+#include "common/PathRoutines.h"
+#include "common/SpecialFolders.h"
+#include "platform/PostedMessage.h"
+#include "saver/effects/DisplayStage.h"
+#include "saver/imaging/TIEFunctions.h"
+#include "saver/library/MediaFormats.h"
+#include "saver/media/TMMDisplay2.h"
+#include "saver/run/FileSource.h"
+#include "saver/run/ImageView.h"
+#include "saver/run/PictureCaptionSource.h"
+#include "saver/run/QtSlideshowTimer.h"
+#include "saver/run/RunFlags.h"
+#include "saver/run/StartupFlags.h"
+#include "saver/run/TdlgScreenSaver.h"
+#include "saver/settings/DataFolderLocator.h"
+#include "saver/settings/TSettings.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+namespace orvia {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEngine, "orvia.run.engine")
+
+// The random numbers of the display-mode pick and the transitions: [0, bound).
+int RandomBelow(int bound) {
+    return int(QRandomGenerator::global()->bounded(bound));
+}
+
+}  // namespace
+
+SlideshowEngine::SlideshowEngine(TSettings& settings, RunFlags& flags, RunMode runMode, QString programFolder,
+                                 QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      flags_(flags),
+      runMode_(runMode),
+      programFolder_(std::move(programFolder)),
+      IEFunc_(std::make_unique<TIEFunctions>(programFolder_)),
+      formats_(std::make_unique<MediaFormats>(settings_.formats, *IEFunc_, programFolder_)),
+      slideshowtimer_(std::make_unique<QtSlideshowTimer>([this] { slideshow_->slideshowtimerTimer(); })),
+      slideshow_(std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_,
+                                             static_cast<SlideshowHost&>(*this), RandomBelow)) {
+    createMessages();
+}
+
+SlideshowEngine::~SlideshowEngine() = default;
+
+void SlideshowEngine::createMessages() {
+    messages_ = new MessageTarget(this);
+    messages_->setHandler(Slideshow::kShowCurrent, [this](const PostedMessage&) { LoadFile(QString(), 0); });
+    messages_->setHandler(Slideshow::kReloadCurrent, [this](const PostedMessage&) { LoadFile(QString(), 1); });
+    messages_->setHandler(Slideshow::kZoomQuality, [this](const PostedMessage&) { setzoomproperties(targetView()); });
+    messages_->setHandler(Slideshow::kAdvanceNow, [this](const PostedMessage&) { slideshow_->slideshowtimerTimer(); });
+}
+
+void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFolder) {
+    fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder, [this] {
+        return IsInteractive(int(runMode_), false);
+    });
+    captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
+    filePresenter_ = std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
+                                                     static_cast<FilePresenterHost&>(*this), programFolder_,
+                                                     RandomBelow, this);
+}
+
+void SlideshowEngine::doidle() {
+    if (fileSource_) {
+        slideshow_->doidle();
+    }
+}
+
+// ---- Showing files ----
+
+bool SlideshowEngine::LoadFile(const QString& name, int showMode) {
+    if (!fileSource_) {
+        return true;
+    }
+    if (showMode == 1 && !previewShown_ && !flags_.running) {
+        showMode = 0;
+    }
+    TKFileDisplayController& grid = fileSource_->GridControl();
+    const QString requested = name.isEmpty() ? grid.RowFullName(grid.FocusedRow()) : name;
+    if (!slideshow_->mayStartLoad(!requested.isEmpty() && requested == fileSource_->currentFile().FullName &&
+                                  grid.FocusedRow() >= 0)) {
+        return true;
+    }
+    bool result = true;
+    try {
+        if (fileSource_->SetCurrentFile(name) && !fileSource_->currentFile().FullName.isEmpty()) {
+            filePresenter_->ShowFile(showMode != 0 && showMode != -1);
+        }
+    } catch (const std::exception& error) {
+        qCWarning(lcEngine) << "loading" << name << error.what();
+        result = false;
+    }
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+void SlideshowEngine::UnloadDisplayedImage() {
+    filePresenter_->UnloadDisplayedImage();
+}
+
+void SlideshowEngine::ReloadFile() {
+    if (TMMDisplay2* panel = filePresenter_->mediaPanel(); panel && !panel->fileName().isEmpty()) {
+        panel->Stop();
+    }
+    LoadFile(QString(), 1);
+}
+
+void SlideshowEngine::setzoomproperties(ImageView& view) {
+    FilePresenter::setzoomproperties(view, settings_.ImageZoomQuality);
+}
+
+bool SlideshowEngine::stepDisplay(bool back) {
+    TKFileDisplayController& grid = fileSource_->GridControl();
+    return back ? grid.PreviousInOrder() : grid.NextInOrder();
+}
+
+void SlideshowEngine::DeletePOPFile() {
+    DeleteFileIfExists(TempFolder() + QStringLiteral("~pop.bmp"));
+}
+
+int SlideshowEngine::fileCount() {
+    return fileSource_ ? fileSource_->GridControl().RowCount() : 0;
+}
+
+int SlideshowEngine::currentIndex() {
+    return fileSource_ ? fileSource_->GridControl().CurrentIndex() : -1;
+}
+
+bool SlideshowEngine::currentFilePlaysInPanel() {
+    const TMediaKind kind = fileSource_->currentFile().Kind;
+    return kind == mkSound || kind == mkVideo;
+}
+
+// ---- The slideshow's host ----
+
+bool SlideshowEngine::stepPlayOrder(bool back) {
+    return stepDisplay(back);
+}
+
+void SlideshowEngine::loadCurrentFile(int showMode) {
+    LoadFile(QString(), showMode);
+}
+
+void SlideshowEngine::postMessage(int number) {
+    PostMessage(messages_, number);
+}
+
+bool SlideshowEngine::displayControllerBusy() {
+    return fileSource_ && fileSource_->GridControl().IsBusy();
+}
+
+bool SlideshowEngine::displayInitialised() {
+    return StartupFlags::Process().displayInitialised;
+}
+
+bool SlideshowEngine::isScreenSaverRun() {
+    return runMode_ == RunMode::ScreenSaver;
+}
+
+bool SlideshowEngine::currentFileIsFirst() {
+    return fileSource_->GridControl().CurrentIndex() <= 0;
+}
+
+void SlideshowEngine::setPlayDirection(int direction) {
+    settings_.SlideshowDirection = direction;
+    fileSource_->GridControl().SetSlideshowMethod(direction);
+}
+
+void SlideshowEngine::clearGrouping() {
+    fileSource_->GridControl().ClearGrouping();
+}
+
+void SlideshowEngine::startPlaying() {
+    if (screenSaver_ && flags_.running) {
+        screenSaver_->PositionOnDesktop(true);
+    }
+    DeletePOPFile();
+    fileSource_->GridControl().BuildPlayOrder(false);
+    if (!settings_.SSToolButton) {
+        targetView().setCursor(Qt::BlankCursor);
+    }
+}
+
+void SlideshowEngine::stopPlaying() {
+    if (!settings_.SSToolButton) {
+        targetView().unsetCursor();
+    }
+    hideWarningAndCaptions();
+    DeletePOPFile();
+}
+
+// The wallpaper changer takes its turn here once it exists.
+void SlideshowEngine::changeWallpaper() {}
+
+// ---- The file presenter's host ----
+
+ImageView& SlideshowEngine::targetView() {
+    return flags_.running && screenSaver_ ? screenSaver_->ieSS() : *iePreview_;
+}
+
+bool SlideshowEngine::fullScreenRunning() {
+    return flags_.running;
+}
+
+TFileRecord& SlideshowEngine::currentFile() {
+    return fileSource_->currentFile();
+}
+
+const DisplayStage& SlideshowEngine::displayStage() {
+    return slideshow_->stage();
+}
+
+void SlideshowEngine::setCaptions(const QString& top, const QString& bottom) {
+    if (screenSaver_) {
+        screenSaver_->ShowSSFileName(top, bottom);
+    }
+}
+
+void SlideshowEngine::showWarning(const QString& text) {
+    if (screenSaver_) {
+        screenSaver_->ShowSSWarning(text);
+    }
+}
+
+void SlideshowEngine::hideWarningAndCaptions() {
+    if (screenSaver_) {
+        screenSaver_->hideWarning();
+        screenSaver_->ShowSSFileName(QString(), QString());
+    }
+}
+
+void SlideshowEngine::fileChanged() {
+    if (screenSaver_) {
+        screenSaver_->fileChanged();
+    }
+}
+
+}  // namespace orvia

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "saver/settings/RunMode.h"
+
+#include <memory>
+
+namespace orvia {
+
+class RegistryStore;
+class SlideshowEngine;
+class TdlgScreenSaver;
+class TdmTempDB;
+class TfrmMain;
+
+// The three objects of a configuration or screen-saver run, created in the order that
+// run creates them (the main window first) and wired together: the configuration
+// window with its slideshow engine, the data module with the playlist tables, and the
+// full-screen window.
+class ProgramWindows {
+public:
+    ProgramWindows(RunMode runMode, bool uninstall, RegistryStore& registry);
+    ~ProgramWindows();
+
+    TfrmMain& frmMain() { return *frmMain_; }
+    TdlgScreenSaver& screenSaver() { return *screenSaver_; }
+    TdmTempDB& dmTempDB() { return *dmTempDB_; }
+    SlideshowEngine& engine();
+
+    // Shows the main window of the run mode: the configuration window, or the
+    // full-screen window, which starts the run.
+    void showMainWindow();
+
+private:
+    void createDataModule();
+
+    RunMode runMode_;
+    // Declared first so that it goes last: both windows work on its tables.
+    std::unique_ptr<TdmTempDB> dmTempDB_;
+    std::unique_ptr<TdlgScreenSaver> screenSaver_;
+    std::unique_ptr<TfrmMain> frmMain_;
+};
+
+}  // namespace orvia

@@ -1,0 +1,55 @@
+#include "saver/effects/DisplayStage.h"
+
+#include "saver/settings/TSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+TEST(DisplayStage, EachModeHasItsStageAndNoPickHasThePlainPath) {
+    for (DisplayMode mode : {DisplayMode::None, DisplayMode::FullScreen, DisplayMode::Multishow,
+                             DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+        EXPECT_EQ(StageFor(mode).mode(), mode);
+    }
+    EXPECT_TRUE(StageFor(DisplayMode::FullScreen).keepsToPrimaryMonitor());
+    for (DisplayMode mode : {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+        EXPECT_FALSE(StageFor(mode).keepsToPrimaryMonitor()) << "mode " << int(mode) << " spans the desktop";
+    }
+    EXPECT_TRUE(StageFor(DisplayMode::PhotoPile).composedAtScreenSize());
+    EXPECT_TRUE(StageFor(DisplayMode::MemoryWall).composedAtScreenSize());
+    EXPECT_FALSE(StageFor(DisplayMode::FullScreen).composedAtScreenSize());
+    EXPECT_FALSE(StageFor(DisplayMode::Multishow).composedAtScreenSize());
+}
+
+struct ArrivalCase {
+    DisplayMode mode;
+    bool transEnabled;
+    bool slideshowActive;
+    bool userStepped;
+    bool throughTransition;
+    int transitionMs;
+};
+
+TEST(DisplayStage, APhotoComesThroughTheModesTransitionOnlyAsASlideshowStep) {
+    const ArrivalCase cases[] = {
+        {DisplayMode::FullScreen, true, true, false, true, 2500},
+        {DisplayMode::FullScreen, true, true, true, false, 0},
+        {DisplayMode::FullScreen, true, false, false, false, 0},
+        {DisplayMode::FullScreen, false, true, false, false, 0},
+        {DisplayMode::MemoryWall, true, true, false, true, 4500},
+        {DisplayMode::None, true, true, false, true, 2500},
+    };
+    TSettings settings;
+    settings.TransDuration = 2500;
+    settings.MemoryWallTransDuration = 4500;
+    for (const ArrivalCase& c : cases) {
+        settings.TransEnabled = c.transEnabled;
+        const PhotoArrival arrival = StageFor(c.mode).photoArrival(settings, PhotoStep{c.slideshowActive, c.userStepped});
+        EXPECT_EQ(arrival.throughTransition, c.throughTransition) << "mode " << int(c.mode);
+        EXPECT_EQ(arrival.transitionMs, c.transitionMs) << "mode " << int(c.mode);
+    }
+}
+
+}  // namespace
+}  // namespace orvia
