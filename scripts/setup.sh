@@ -18,6 +18,8 @@ packages=(
   gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
+  # the wallpaper through real gsettings and a private session bus
+  libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   # a real X display for window tests and screenshots
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev
 )
