@@ -1,6 +1,7 @@
 #include "platform/DesktopKind.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace orvia {
 namespace {
@@ -11,7 +12,14 @@ struct DetectionCase {
     DesktopKind expected;
 };
 
+void PrintTo(const DetectionCase& row, std::ostream* out) {
+    const QString expected = DesktopKindName(row.expected);
+    *out << '"' << row.currentDesktop << "\" \"" << row.desktopSession << "\" is "
+         << (expected.isEmpty() ? "none" : expected.toStdString());
+}
+
 class DesktopDetection : public ::testing::TestWithParam<DetectionCase> {};
+
 
 TEST_P(DesktopDetection, FindsTheDesktopOfTheSession) {
     const DetectionCase& row = GetParam();

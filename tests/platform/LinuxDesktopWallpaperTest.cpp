@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace orvia {
 namespace {
@@ -175,7 +176,14 @@ struct PlacementCase {
     const char* expected;  // the gsettings picture option, Plasma's fill mode or Xfce's image style
 };
 
-class DesktopPlacement : public LinuxDesktopWallpaperTest, public ::testing::WithParamInterface<PlacementCase> {
+void PrintTo(const PlacementCase& row, std::ostream* out) {
+    const char* const placements[] = {"tile", "centre", "stretch"};
+    *out << DesktopKindName(row.desktop).toStdString() << ' ' << placements[int(row.placement)] << " as "
+         << row.expected;
+}
+
+class DesktopWallpaperPlacement : public LinuxDesktopWallpaperTest,
+                                  public ::testing::WithParamInterface<PlacementCase> {
 protected:
     QString placementSent() const {
         for (const Command& command : commands()) {
@@ -191,14 +199,14 @@ protected:
     }
 };
 
-TEST_P(DesktopPlacement, ReachesTheDesktopInItsOwnTerms) {
+TEST_P(DesktopWallpaperPlacement, ReachesTheDesktopInItsOwnTerms) {
     const PlacementCase& row = GetParam();
     ASSERT_TRUE(apply(row.desktop, kPicture, row.placement).applied);
     EXPECT_EQ(placementSent(), QString::fromLatin1(row.expected)) << DesktopKindName(row.desktop).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Styles, DesktopPlacement,
+    Styles, DesktopWallpaperPlacement,
     ::testing::Values(PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Tile, "wallpaper"},
                       PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Center, "centered"},
                       PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Stretch, "stretched"},
