@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
+  # the system mute through the sound server (Qt DBus, for the Plasma wallpaper, comes with qt6-base-dev)
+  libpulse-dev
   # pictures: scaled JPEG decoding, camera raw, EXIF/IPTC, the optional ImageMagick
   # reader module, and Qt's reader plug-ins for the other formats
   libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev libexiv2-dev libmagick++-6.q16-dev
