@@ -7,6 +7,8 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
+  # the system mute through the sound server (Qt DBus, for the Plasma wallpaper, comes with qt6-base-dev)
+  libpulse-dev
   # pictures: scaled JPEG decoding, camera raw, EXIF/IPTC, the optional ImageMagick
   # reader module, and Qt's reader plug-ins for the other formats
   libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev libexiv2-dev libmagick++-6.q16-dev
@@ -18,6 +20,8 @@ packages=(
   gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
+  # the wallpaper through real gsettings and a private session bus
+  libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   # a real X display for window tests and screenshots
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev
 )

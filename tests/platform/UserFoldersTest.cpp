@@ -11,20 +11,6 @@
 namespace orvia {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    }
-    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
-
 mode_t modeOf(const QString& path) {
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
@@ -39,8 +25,8 @@ TEST(UserFolders, PrivateTempIsInTheRuntimeFolderAndOnlyOurs) {
 
 TEST(UserFolders, PrivateTempFallsBackToTmpdirPerUser) {
     const QString temp = test::freshFolder("tmp");
-    ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
-    ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp));
+    test::ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+    test::ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp));
     const QString expected = temp + QStringLiteral("/orvia-%1/").arg(::getuid());
 
     // A folder left open to others is closed again.
@@ -52,8 +38,8 @@ TEST(UserFolders, PrivateTempFallsBackToTmpdirPerUser) {
 
 TEST(UserFolders, PrivateTempRefusesAFolderOfAnotherUserOrALink) {
     const QString temp = test::freshFolder("tmp");
-    ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
-    ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp));
+    test::ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+    test::ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp));
     const QString planted = temp + QStringLiteral("/orvia-%1").arg(::getuid());
 
     ASSERT_TRUE(QFile::link(test::freshFolder("elsewhere"), planted));

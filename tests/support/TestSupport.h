@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -19,6 +21,24 @@ QByteArray readFile(const QString& path);
 // Runs the event loop until `done` holds; false when it does not within the time. The
 // loop really waits for events, so the program's idle handler runs as in a real run.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
+
+// Sets an environment variable (a null value unsets it) for as long as it lives and then
+// puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
 
 }  // namespace orvia::test
 
