@@ -1,6 +1,7 @@
 #include "common/FileRoutines.h"
 
 #include "common/PathRoutines.h"
+#include "common/WildcardMatch.h"
 #include "platform/DialogService.h"
 #include "platform/MountTable.h"
 #include "platform/OrviaError.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <exception>
 #include <optional>
 #include <unistd.h>
@@ -37,28 +37,6 @@ bool hasWildcards(const QString& name) {
     return name.contains('*') || name.contains('?');
 }
 
-// A Windows wildcard pattern as a regular expression: * and ? are the only special
-// characters, case does not count, and "*.*" also matches names without a dot.
-QRegularExpression wildcardMatcher(const QString& pattern) {
-    if (pattern == "*.*") {
-        return QRegularExpression(".*", QRegularExpression::DotMatchesEverythingOption);
-    }
-    QString expression;
-    QString literal;
-    for (const QChar character : pattern) {
-        if (character != '*' && character != '?') {
-            literal += character;
-            continue;
-        }
-        expression += QRegularExpression::escape(literal) + (character == '*' ? ".*" : ".");
-        literal.clear();
-    }
-    expression += QRegularExpression::escape(literal);
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::CaseInsensitiveOption |
-                                  QRegularExpression::DotMatchesEverythingOption);
-}
-
 // A directory search: every entry of `folder` but "." and ".." whose name matches
 // `pattern`, hidden and system entries included, in name order.
 QFileInfoList searchFolder(const QString& folder, const QString& pattern) {
@@ -66,11 +44,10 @@ QFileInfoList searchFolder(const QString& folder, const QString& pattern) {
     if (!dir.exists()) {
         throw OrviaError("Directory not found");
     }
-    const QRegularExpression matcher = wildcardMatcher(pattern);
     QFileInfoList found;
     const auto filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QFileInfo& entry : dir.entryInfoList(filters, QDir::Name)) {
-        if (matcher.match(entry.fileName()).hasMatch()) {
+        if (MatchesWildcard(entry.fileName(), pattern)) {
             found.append(entry);
         }
     }

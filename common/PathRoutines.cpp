@@ -242,17 +242,22 @@ bool SameExtension(const QString& fileName, const QString& extension) {
     return extensionWithDot(fileName).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
+QString UpperExtension(const QString& path) {
+    return ExtensionWithoutDot(path).toUpper();
+}
+
 bool ExtensionInList(const QString& fileName, const QString& patterns) {
+    return UpperExtensionInList(UpperExtension(fileName), patterns);
+}
+
+bool UpperExtensionInList(const QString& upperExtension, const QString& patterns) {
     const QString list = QString(patterns).replace(u',', u';').toUpper();
     if (list == u"*.*" || list == u"*.*;") {
         return true;
     }
-    QString extension = extensionWithDot(fileName).toUpper();
-    if (extension.isEmpty() || extension == u".") {
-        extension = QStringLiteral(".NOTHING");
-    }
+    const QString extension = upperExtension.isEmpty() ? QStringLiteral("NOTHING") : upperExtension;
     // The ";" after both sides keeps ".PN" from matching "*.PNG".
-    return (list + u';').contains(extension + u';');
+    return (list + u';').contains(u'.' + extension + u';');
 }
 
 QString ShortPathName(const QString& path) {

@@ -15,6 +15,8 @@ QString ExcludeSlash(const QString& path);
 // The extension is the text after the last dot of the file name (never of a folder).
 QString NameWithoutExtension(const QString& path);
 QString ExtensionWithoutDot(const QString& path);
+// The extension in upper case without its dot ("JPG"); empty when the name has none.
+QString UpperExtension(const QString& path);
 
 // Whether the extension of `fileName` (with its dot) equals `extension`, ignoring case
 // and a leading "*" of `extension`: SameExtension("a.JPG", "*.jpg") is true.
@@ -24,6 +26,8 @@ bool SameExtension(const QString& fileName, const QString& extension);
 // count as semicolons; "*.*" matches everything). A name without extension matches the
 // pattern "*.nothing".
 bool ExtensionInList(const QString& fileName, const QString& patterns);
+// ExtensionInList for an extension already worked out by UpperExtension.
+bool UpperExtensionInList(const QString& upperExtension, const QString& patterns);
 
 // There are no 8.3 names on Linux: the path itself.
 QString ShortPathName(const QString& path);

@@ -37,21 +37,30 @@ bool isNetworkFileSystem(const QString& fileSystem) {
     return kernelTypes.contains(fileSystem) || fuseTypes.contains(fileSystem);
 }
 
+// A backslash and three octal digits naming one byte (at most \377).
+bool isOctalEscape(const QByteArray& field, qsizetype at) {
+    if (field[at] != '\\' || at + 3 >= field.size() || field[at + 1] > '3') {
+        return false;
+    }
+    for (qsizetype i = at + 1; i <= at + 3; ++i) {
+        if (field[i] < '0' || field[i] > '7') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Mount points and sources escape blanks, tabs, new lines and backslashes as \ooo.
 QString unescapeField(const QByteArray& field) {
     QByteArray bytes;
     bytes.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok && code < 256) {
-                bytes.append(char(code));
-                i += 3;
-                continue;
-            }
+        if (isOctalEscape(field, i)) {
+            bytes.append(char(field.mid(i + 1, 3).toInt(nullptr, 8)));
+            i += 3;
+        } else {
+            bytes.append(field[i]);
         }
-        bytes.append(field[i]);
     }
     return QFile::decodeName(bytes);
 }
@@ -188,11 +197,8 @@ public:
     bool exists(const QString& path) const override { return QFileInfo::exists(path); }
 };
 
-}  // namespace
-
-DriveType DriveTypeFromMountInfo(const QString& path, const QByteArray& mountInfo, const DeviceLookup& devices) {
+DriveType driveTypeAmong(const QString& path, const QList<MountEntry>& mounts, const DeviceLookup& devices) {
     const QString mountPath = mountTablePath(path, devices);
-    const QList<MountEntry> mounts = parseMountInfo(mountInfo);
     const MountEntry* holder = mountHolding(mountPath, mounts);
     if (isMissingMedium(mountPath, holder, devices)) {
         return DriveType::NoRootDir;
@@ -200,16 +206,38 @@ DriveType DriveTypeFromMountInfo(const QString& path, const QByteArray& mountInf
     return holder ? mountType(*holder, devices) : DriveType::Unknown;
 }
 
-DriveType DriveTypeOf(const QString& path) {
+QByteArray readMountInfo() {
     QFile mountInfo("/proc/self/mountinfo");
-    QByteArray text;
-    if (mountInfo.open(QIODevice::ReadOnly)) {
-        // Files in /proc report size 0: read to the end, not by size.
-        text = mountInfo.readAll();
-    } else {
+    if (!mountInfo.open(QIODevice::ReadOnly)) {
         qCWarning(lcMounts) << "Cannot read the mount table:" << mountInfo.errorString();
+        return {};
     }
-    return DriveTypeFromMountInfo(path, text, SystemDeviceLookup());
+    // Files in /proc report size 0: read to the end, not by size.
+    return mountInfo.readAll();
+}
+
+}  // namespace
+
+DriveType DriveTypeFromMountInfo(const QString& path, const QByteArray& mountInfo, const DeviceLookup& devices) {
+    return driveTypeAmong(path, parseMountInfo(mountInfo), devices);
+}
+
+DriveType DriveTypeOf(const QString& path) {
+    return DriveTypeFromMountInfo(path, readMountInfo(), SystemDeviceLookup());
+}
+
+QList<MountedDrive> MountedDrivesFromMountInfo(const QByteArray& mountInfo, const DeviceLookup& devices) {
+    const QList<MountEntry> mounts = parseMountInfo(mountInfo);
+    QList<MountedDrive> drives;
+    drives.reserve(mounts.size());
+    for (const MountEntry& mount : mounts) {
+        drives.append({mount.mountPoint, driveTypeAmong(mount.mountPoint, mounts, devices)});
+    }
+    return drives;
+}
+
+QList<MountedDrive> MountedDrives() {
+    return MountedDrivesFromMountInfo(readMountInfo(), SystemDeviceLookup());
 }
 
 }  // namespace orvia

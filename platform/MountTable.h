@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace orvia {
@@ -32,5 +33,20 @@ DriveType DriveTypeFromMountInfo(const QString& path, const QByteArray& mountInf
 
 // The drive type of `path` on this machine.
 DriveType DriveTypeOf(const QString& path);
+
+// One mount of the mount table and the type of the drive seen at its mount point.
+struct MountedDrive {
+    QString mountPoint;
+    DriveType type = DriveType::Unknown;
+
+    bool operator==(const MountedDrive&) const = default;
+};
+
+// Every mount of /proc/self/mountinfo text, in the order of the table. Of mounts stacked
+// on one mount point the last one listed is the visible one, so all of them carry its type.
+QList<MountedDrive> MountedDrivesFromMountInfo(const QByteArray& mountInfo, const DeviceLookup& devices);
+
+// The mounts of this machine.
+QList<MountedDrive> MountedDrives();
 
 }  // namespace orvia

@@ -1,7 +1,5 @@
 #include "saver/imaging/ImageFileFormat.h"
 
-#include "common/PathRoutines.h"
-
 #include <QFile>
 #include <QHash>
 
@@ -96,7 +94,11 @@ ImageFileType ImageFileFormat::fromFileContent(const QString& fileName) {
 }
 
 ImageFileType ImageFileFormat::fromExtension(const QString& fileName) {
-    return extensionTable().value(ExtensionWithoutDot(fileName).toUpper(), kFileTypeUnknown);
+    return fromExtension(FileExtension::of(fileName));
+}
+
+ImageFileType ImageFileFormat::fromExtension(const FileExtension& extension) {
+    return extensionTable().value(extension.text, kFileTypeUnknown);
 }
 
 QByteArray ImageFileFormat::qtFormatName(ImageFileType type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/library/FileExtension.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,6 +42,7 @@ public:
     static ImageFileType fromFileContent(const QString& fileName);
     // The format its extension names; kFileTypeUnknown for any other extension.
     static ImageFileType fromExtension(const QString& fileName);
+    static ImageFileType fromExtension(const FileExtension& extension);
     // The name Qt's image plug-ins know the format by; empty for formats they lack.
     static QByteArray qtFormatName(ImageFileType type);
     // Bits per pixel written in the header of PNG, BMP and GIF files, which Qt widens

@@ -69,9 +69,9 @@ bool ReaderModules::isPresent(const QString& baseName) const {
                        [&](const auto& module) { return module->baseName == baseName; });
 }
 
-QString ReaderModules::moduleFor(const QString& fileName) const {
+QString ReaderModules::moduleFor(const FileExtension& extension) const {
     for (const auto& module : modules_) {
-        if (ExtensionInList(fileName, module->formats)) return module->baseName;
+        if (UpperExtensionInList(extension.text, module->formats)) return module->baseName;
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/library/FileExtension.h"
+
 #include <QImage>
 #include <QString>
 
@@ -34,8 +36,8 @@ public:
     // Whether a registered module replaces the built-in camera raw reader.
     bool replacesRawReader() const { return isPresent(kRawModule); }
 
-    // The module that reads this extension, empty when none does.
-    QString moduleFor(const QString& fileName) const;
+    // The module that reads files of this extension, empty when none does.
+    QString moduleFor(const FileExtension& extension) const;
 
     // Reads with the given module; a null image and `error` set on failure.
     QImage read(const QString& baseName, const QString& fileName, QString& error) const;

@@ -36,8 +36,6 @@ QString tr(const char* text) {
 
 const QString kVideoExtensions = QStringLiteral(
     "*.mpg;*.mpeg;*.mpe;*.avi;*.mov;*.qt;*.dat;*.wmv;*.mp4;*.flic;*.fli;*.flc;*.m1v;*.m2v;*.flv;*.rm;");
-const QString kRawExtensions = QStringLiteral(
-    "*.DNG;*.ARW;*.CRW;*.CR2;*.DNG;*.NEF;*.RAW;*.PEF;*.RAF;*.X3F;*.BAY;*.ORF;*.MRW;*.SRF;*.DCR;");
 const QString kShellThumbnailTypes =
     QStringLiteral("*.AVI;*.MPG;*.MPE;*.MPEG;*.WMV;*.ASF;*.IVF;*.WM;*.MP4;*.MOV;");
 const QString kIptcTypes = QStringLiteral("*.TIF;*.TIFF;*.JPE;*.JPG;*.JPEG;");
@@ -243,18 +241,17 @@ bool TIEFunctions::IsVideoExtension(const QString& fileName) {
 }
 
 bool TIEFunctions::IsJPEGExtension(const QString& fileName, bool alsoDisguised) {
-    const QString extension = ExtensionWithoutDot(fileName).toLower();
-    static const QStringList plain = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe")};
-    static const QStringList disguised = {QStringLiteral("kjpg"), QStringLiteral("kjpeg"), QStringLiteral("kjp")};
-    return plain.contains(extension) || (alsoDisguised && disguised.contains(extension));
+    const FileExtension extension = FileExtension::of(fileName);
+    static const QStringList disguised = {QStringLiteral("KJPG"), QStringLiteral("KJPEG"), QStringLiteral("KJP")};
+    return extension.format == ImageFormat::JPEG || (alsoDisguised && disguised.contains(extension.text));
 }
 
 bool TIEFunctions::IsTIFFExtension(const QString& fileName) {
-    return ExtensionInList(fileName, QStringLiteral("*.tiff;*.tif;*.xif;"));
+    return FileExtension::of(fileName).format == ImageFormat::TIFF;
 }
 
 bool TIEFunctions::IsGIFExtension(const QString& fileName) {
-    return SameExtension(fileName, QStringLiteral(".gif"));
+    return FileExtension::of(fileName).format == ImageFormat::GIF;
 }
 
 bool TIEFunctions::IsAVIExtension(const QString& fileName) {
@@ -262,7 +259,7 @@ bool TIEFunctions::IsAVIExtension(const QString& fileName) {
 }
 
 bool TIEFunctions::IsRawExtension(const QString& fileName) {
-    return ExtensionInList(fileName, kRawExtensions);
+    return FileExtension::of(fileName).format == ImageFormat::Raw;
 }
 
 bool TIEFunctions::IsShellThumbnailType(const QString& fileName) {
@@ -382,15 +379,16 @@ bool TIEFunctions::readWithModule(TImageIO& io, const QString& fileName, const Q
     return isPicture(io.image);
 }
 
-bool TIEFunctions::readByExtension(TImageIO& io, const QString& fileName, const ReadRequest& request) {
-    const ImageFileType type = ImageFileFormat::fromExtension(fileName);
+bool TIEFunctions::readByExtension(TImageIO& io, const QString& fileName, const FileExtension& extension,
+                                   const ReadRequest& request) {
+    const ImageFileType type = ImageFileFormat::fromExtension(extension);
     if (type == kFileTypeRAW && modules_.replacesRawReader())
         return readWithModule(io, fileName, ReaderModules::kRawModule);
     if (type == kFileTypeJPEG) return readJpeg(io, fileName, request);
     if (type == kFileTypeRAW) return readRaw(io, fileName, request);
     const QByteArray qtFormat = ImageFileFormat::qtFormatName(type);
     if (!qtFormat.isEmpty()) return readWithQt(io, fileName, type, qtFormat, request);
-    const QString module = modules_.moduleFor(fileName);
+    const QString module = modules_.moduleFor(extension);
     if (!module.isEmpty()) return readWithModule(io, fileName, module);
     raise(QStringLiteral("No reader for %1").arg(QFileInfo(fileName).fileName()));
 }
@@ -405,6 +403,11 @@ bool TIEFunctions::readByContent(TImageIO& io, const QString& fileName, const Re
 
 bool TIEFunctions::LoadImage(TImageIO& io, const QString& fileName, int imageIndex, bool allowFalseExt,
                              bool autoOrient) {
+    return loadImage(io, fileName, FileExtension::of(fileName), imageIndex, allowFalseExt, autoOrient);
+}
+
+bool TIEFunctions::loadImage(TImageIO& io, const QString& fileName, const FileExtension& extension, int imageIndex,
+                             bool allowFalseExt, bool autoOrient) {
     errorText_.clear();
     io.image = QImage();
     ReadRequest request;
@@ -412,13 +415,14 @@ bool TIEFunctions::LoadImage(TImageIO& io, const QString& fileName, int imageInd
     request.imageIndex = imageIndex;
     bool read = false;
     try {
-        read = readByExtension(io, fileName, request);
+        read = readByExtension(io, fileName, extension, request);
     } catch (const OrviaError& error) {
         qCDebug(lcImaging) << fileName << error.message();
     }
     try {
         if (read) return true;
-        if (!allowFalseExt || !ExtensionInList(fileName, FalseExtensionformats)) raise(tr("Unknown Extension"));
+        if (!allowFalseExt || !UpperExtensionInList(extension.text, FalseExtensionformats))
+            raise(tr("Unknown Extension"));
         if (!LoadImageByContent(io, fileName, false, -1, -1, false)) raise(tr("Load Error"));
         return true;
     } catch (const OrviaError& error) {
@@ -427,15 +431,15 @@ bool TIEFunctions::LoadImage(TImageIO& io, const QString& fileName, int imageInd
     }
 }
 
-bool TIEFunctions::readRawForDisplay(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth,
-                                     int wantedHeight) {
+bool TIEFunctions::readRawForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension,
+                                     bool autoOrient, int wantedWidth, int wantedHeight) {
     ReadRequest request;
     request.autoOrient = autoOrient;
     request.rawHalfSize = wantedWidth <= kRawHalfSizeWidth && wantedHeight <= kRawHalfSizeHeight;
     request.rawThumbnail = wantedWidth <= kRawThumbnailWidth && wantedHeight <= kRawThumbnailHeight;
     try {
         if (request.rawThumbnail) return readRaw(io, fileName, request);
-        return readByExtension(io, fileName, request);
+        return readByExtension(io, fileName, extension, request);
     } catch (const OrviaError& error) {
         return fail(error.message());
     }
@@ -459,12 +463,18 @@ bool TIEFunctions::readScaledJpeg(TImageIO& io, const QString& fileName, bool au
 
 bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, bool autoOrient,
                                        bool sizeReduction, int wantedWidth, int wantedHeight) {
-    if (sizeReduction && IsRawExtension(fileName)) {
-        if (!readRawForDisplay(io, fileName, autoOrient, wantedWidth, wantedHeight))
+    return LoadImageForDisplay(io, fileName, FileExtension::of(fileName), autoOrient, sizeReduction, wantedWidth,
+                               wantedHeight);
+}
+
+bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension,
+                                       bool autoOrient, bool sizeReduction, int wantedWidth, int wantedHeight) {
+    if (sizeReduction && extension.format == ImageFormat::Raw) {
+        if (!readRawForDisplay(io, fileName, extension, autoOrient, wantedWidth, wantedHeight))
             raise(tr("Error Raw loading ") + fileName);
         return true;
     }
-    if (sizeReduction && IsJPEGExtension(fileName)) {
+    if (sizeReduction && extension.format == ImageFormat::JPEG) {
         if (!readScaledJpeg(io, fileName, autoOrient, wantedWidth, wantedHeight))
             raise(tr("Error 1 loading ") + fileName);
         return true;
@@ -473,7 +483,7 @@ bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, bo
     request.autoOrient = autoOrient;
     bool read = false;
     try {
-        read = readByExtension(io, fileName, request);
+        read = readByExtension(io, fileName, extension, request);
     } catch (const OrviaError& error) {
         logError(error.message());
     }
@@ -518,13 +528,14 @@ bool TIEFunctions::LoadBitmap(QImage& bitmap, const QString& fileName, bool show
     TImageIO io;
     io.image = std::move(bitmap);  // lends its buffer to the decoder
     const bool sized = wantedWidth > 1 && wantedHeight > 1;
+    const FileExtension extension = FileExtension::of(fileName);
     bool loaded = false;
-    if (sized && IsRawExtension(fileName)) {
-        loaded = readRawForDisplay(io, fileName, autoOrient, wantedWidth, wantedHeight);
-    } else if (sized && IsJPEGExtension(fileName)) {
+    if (sized && extension.format == ImageFormat::Raw) {
+        loaded = readRawForDisplay(io, fileName, extension, autoOrient, wantedWidth, wantedHeight);
+    } else if (sized && extension.format == ImageFormat::JPEG) {
         loaded = readScaledJpeg(io, fileName, autoOrient, wantedWidth, wantedHeight);
     } else {
-        loaded = LoadImage(io, fileName, 0, true, false);
+        loaded = loadImage(io, fileName, extension, 0, true, false);
         if (!loaded) logError(tr("Error loading ") + fileName);
     }
     bitmap = loaded ? std::move(io.image) : QImage();
@@ -830,7 +841,7 @@ QString TIEFunctions::GetImageDimensions(const QString& fileName, bool useCache,
 }
 
 int TIEFunctions::GetGIFFrameCount(const QString& fileName) {
-    if (!SameExtension(fileName, QStringLiteral(".gif"))) return 0;
+    if (!IsGIFExtension(fileName)) return 0;
     QImageReader reader(fileName, "gif");
     return std::max(reader.imageCount(), 0);
 }

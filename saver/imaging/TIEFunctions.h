@@ -4,6 +4,7 @@
 #include "common/DateTime.h"
 #include "saver/imaging/ImageProperties.h"
 #include "saver/imaging/ReaderModules.h"
+#include "saver/library/FileExtension.h"
 #include "saver/library/ImageFormatSource.h"
 
 #include <QImage>
@@ -77,6 +78,9 @@ public:
     // Raises OrviaError with the message instead of answering false.
     bool LoadImageForDisplay(TImageIO& io, const QString& fileName, bool autoOrient, bool sizeReduction,
                              int wantedWidth, int wantedHeight);
+    // The same for a file whose extension was worked out when it was listed.
+    bool LoadImageForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension,
+                             bool autoOrient, bool sizeReduction, int wantedWidth, int wantedHeight);
     // Hands the read picture to `view`; any error gives false.
     bool LoadImageIntoView(const std::function<void(const TImageIO&)>& view, const QString& fileName,
                            bool showProgress, bool autoOrient, bool sizeReduction, int wantedWidth,
@@ -129,15 +133,18 @@ public:
 private:
     struct ReadRequest;
 
-    bool readByExtension(TImageIO& io, const QString& fileName, const ReadRequest& request);
+    bool loadImage(TImageIO& io, const QString& fileName, const FileExtension& extension, int imageIndex,
+                   bool allowFalseExt, bool autoOrient);
+    bool readByExtension(TImageIO& io, const QString& fileName, const FileExtension& extension,
+                         const ReadRequest& request);
     bool readByContent(TImageIO& io, const QString& fileName, const ReadRequest& request);
     bool readJpeg(TImageIO& io, const QString& fileName, const ReadRequest& request);
     bool readRaw(TImageIO& io, const QString& fileName, const ReadRequest& request);
     bool readWithQt(TImageIO& io, const QString& fileName, int fileType, const QByteArray& qtFormat,
                     const ReadRequest& request);
     bool readWithModule(TImageIO& io, const QString& fileName, const QString& module);
-    bool readRawForDisplay(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth,
-                           int wantedHeight);
+    bool readRawForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension, bool autoOrient,
+                           int wantedWidth, int wantedHeight);
     bool readScaledJpeg(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth,
                         int wantedHeight);
     bool readThumbnailSource(TImageIO& io, const QString& sourceFile, const ThumbnailOptions& options);

@@ -1,13 +1,13 @@
 #include "saver/library/DefaultDir.h"
 
 #include "common/PathRoutines.h"
+#include "common/WildcardMatch.h"
 #include "platform/DialogService.h"
 #include "platform/UserFolders.h"
 #include "saver/library/FoundFileReader.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 namespace orvia {
 
@@ -16,8 +16,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcDefaultDir, "orvia.library.defaultdir")
 
 bool isPhotoName(const QString& name) {
-    static const QRegularExpression photo(QStringLiteral("^.*\\.jp.*$"), QRegularExpression::CaseInsensitiveOption);
-    return photo.match(name).hasMatch();
+    return MatchesWildcard(name, u"*.jp*");
 }
 
 // A missing or unreadable folder holds no photo.

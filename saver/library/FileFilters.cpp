@@ -5,8 +5,8 @@
 
 namespace orvia {
 
-bool IgnoreFileType(const QString& fileName, bool showThbFiles) {
-    if (SameExtension(fileName, QStringLiteral(".LNK"))) {
+bool IgnoreFileType(const QString& fileName, const FileExtension& extension, bool showThbFiles) {
+    if (extension.text == u"LNK") {
         return true;
     }
     const QString name = fileName.toUpper();

@@ -20,7 +20,7 @@ FileRecords::FileRecords(TSettings& settings, MediaFormats& formats, TdmTempDB& 
     : settings_(settings), formats_(formats), tables_(tables), grid_(grid) {}
 
 void FileRecords::completeRecord(TFileRecord& record) {
-    record.IsFalseExtension = formats_.IsFileFalseExt(record.Kind, record.FullName);
+    record.IsFalseExtension = formats_.IsFileFalseExt(record.Kind, record.Extension);
     record.Zoom = ZoomForKind(record.Kind, settings_);
 }
 
@@ -39,7 +39,8 @@ void FileRecords::SetFileRecordByFileName(TFileRecord& record, const QString& fu
     record.Filename = NameOfFile(fullName);
     record.FullName = fullName;
     record.Path = FolderOfFile(fullName);
-    record.Kind = formats_.getzmttype(fullName);
+    record.Extension = FileExtension::of(fullName);
+    record.Kind = formats_.getzmttype(record.Extension);
     record.FileID = kBuiltFromName;
     record.PathID = kBuiltFromName;
     record.StorageMethod = kBuiltFromName;

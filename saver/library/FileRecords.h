@@ -24,8 +24,9 @@ public:
     bool SetFileRecordByNode(TFileRecord& record, int row);
     bool NodeToFileRecord(int row, TFileRecord& record) { return SetFileRecordByNode(record, row); }
 
-    // Sets the fields a name decides (Filename, FullName, Path, Kind, IsFalseExtension,
-    // FileID, PathID, StorageMethod, Zoom) and leaves the others as they were.
+    // Sets the fields a name decides (Filename, FullName, Path, Extension, Kind,
+    // IsFalseExtension, FileID, PathID, StorageMethod, Zoom) and leaves the others as
+    // they were.
     void SetFileRecordByFileName(TFileRecord& record, const QString& fullName);
     // The same on a cleared record.
     void FilenameToFileRecord(const QString& fullName, TFileRecord& record);

@@ -51,7 +51,7 @@ void FolderListing::list(const QString& folder, const QString& wildcard, bool in
         return;
     }
     wildcard_ = wildcard;
-    wildcardByExtension_.clear();
+    extensions_.clear();
     subFolders_ = includeSubFolders;
     {
         const WaitCursor hourglass;
@@ -103,15 +103,18 @@ void FolderListing::listFolder(const QString& folder) {
     }
 }
 
-// The wildcard decides by the extension alone, and a folder of photos has few of
-// them: remembering each answer spares parsing the extension list for every file.
-void FolderListing::offer(const FoundFile& entry) {
-    const QString extension = ExtensionWithoutDot(entry.name);
-    auto known = wildcardByExtension_.constFind(extension);
-    if (known == wildcardByExtension_.cend()) {
-        known = wildcardByExtension_.insert(extension, ExtensionInList(entry.name, wildcard_));
+// The extension decides whether the wildcard lets a name through and is carried on to
+// the row, and a folder of photos has few of them: each is worked out once per listing,
+// and the entries sharing it share its text.
+void FolderListing::offer(FoundFile& entry) {
+    const QString asWritten = ExtensionWithoutDot(entry.name);
+    auto known = extensions_.constFind(asWritten);
+    if (known == extensions_.cend()) {
+        const FileExtension extension = FileExtension::of(entry.name);
+        known = extensions_.insert(asWritten, {extension, UpperExtensionInList(extension.text, wildcard_)});
     }
-    if (*known) {
+    if (known->passesWildcard) {
+        entry.extension = known->extension;
         sink_.addFoundFile(entry);
     }
 }

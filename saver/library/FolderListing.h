@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/library/FileExtension.h"
+
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -36,16 +38,22 @@ public:
     static QString inaccessibleFolderMessage(const QString& folder);
 
 private:
+    // What the listing knows about one extension as written on disk.
+    struct ListedExtension {
+        FileExtension extension;
+        bool passesWildcard = false;
+    };
+
     QString normalisedFolder(const QString& folder) const;
     void listFolder(const QString& folder);
-    void offer(const FoundFile& entry);
+    void offer(FoundFile& entry);
     void reportInaccessible(const QString& folder, const QString& reason) const;
 
     FolderListingSink& sink_;
     PathFixer fixPath_;
     bool warnUser_;
     QString wildcard_;
-    QHash<QString, bool> wildcardByExtension_;
+    QHash<QString, ListedExtension> extensions_;
     bool subFolders_ = false;
 };
 

@@ -13,7 +13,7 @@ public:
     // Drops every row of the previous listing.
     virtual void clear() = 0;
     // Offered in search order: every entry that is not a folder and whose name
-    // passes the listing's wildcard.
+    // passes the listing's wildcard, its extension worked out.
     virtual void addFoundFile(const FoundFile& entry) = 0;
 };
 

@@ -14,7 +14,7 @@ bool IsPlaylistEntry(const FoundFile& entry, bool showHiddenFiles, bool showThbF
     if (entry.name.isEmpty() || entry.name == QLatin1String(".") || entry.name == QLatin1String("..")) {
         return false;
     }
-    return !IgnoreFileType(entry.name, showThbFiles);
+    return !IgnoreFileType(entry.name, entry.extension, showThbFiles);
 }
 
 }  // namespace orvia

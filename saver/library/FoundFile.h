@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/library/FileExtension.h"
+
 #include <QDateTime>
 #include <QFlags>
 #include <QString>
@@ -28,6 +30,7 @@ struct FoundFile {
     qint64 size = 0;
     QDateTime lastWrite;  // in UTC; invalid when the entry could not be examined
     FileAttributes attributes;
+    FileExtension extension;  // worked out by the folder listing when it offers the entry
 
     bool is(FileAttribute attribute) const { return attributes.testFlag(attribute); }
 };

@@ -91,6 +91,7 @@ void FoundFileReader::describe(const char* name, unsigned char type, FoundFile& 
     entry.size = 0;
     entry.lastWrite = QDateTime();
     entry.attributes = {};
+    entry.extension = {};
     lastWasLink_ = false;
     lastDevice_ = 0;
     if (isDotOrDotDot(name)) {

@@ -12,11 +12,10 @@ namespace orvia {
 
 namespace {
 
-// Whether the extension of `fileName` with its dot occurs in `listText` at all. This
-// looser test than ExtensionInList is what the image checks have always used.
-bool extensionOccursIn(const QString& fileName, const QString& listText) {
-    const QString extension = ExtensionWithoutDot(fileName);
-    return !extension.isEmpty() && listText.contains(u'.' + extension, Qt::CaseInsensitive);
+// Whether the extension with its dot occurs in `listText` at all. This looser test
+// than ExtensionInList is what the image checks have always used.
+bool extensionOccursIn(const FileExtension& extension, const QString& listText) {
+    return !extension.text.isEmpty() && listText.contains(u'.' + extension.text, Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -25,7 +24,11 @@ MediaFormats::MediaFormats(const FormatSettings& settings, ImageFormatSource& im
     : settings_(settings), images_(images), programFolder_(std::move(programFolder)) {}
 
 TMediaKind MediaFormats::getzmttype(const QString& fileName) {
-    if (ExtensionInList(fileName, falseExtensionList())) {
+    return getzmttype(FileExtension::of(fileName));
+}
+
+TMediaKind MediaFormats::getzmttype(const FileExtension& extension) {
+    if (UpperExtensionInList(extension.text, falseExtensionList())) {
         return mkImage;
     }
     // Asked in this order; the first list that names the extension decides.
@@ -37,15 +40,15 @@ TMediaKind MediaFormats::getzmttype(const QString& fileName) {
         {settings_.OfficeFormat, mkCommonWindows},
     }};
     for (const auto& [list, kind] : kindLists) {
-        if (ExtensionInList(fileName, list)) {
+        if (UpperExtensionInList(extension.text, list)) {
             return kind;
         }
     }
     return mkUnknown;
 }
 
-bool MediaFormats::IsFileFalseExt(TMediaKind kind, const QString& fileName) {
-    return kind == mkImage && extensionOccursIn(fileName, falseExtensionList());
+bool MediaFormats::IsFileFalseExt(TMediaKind kind, const FileExtension& extension) {
+    return kind == mkImage && extensionOccursIn(extension, falseExtensionList());
 }
 
 bool MediaFormats::checkformatsupported(const QString& fileName) {
@@ -53,7 +56,7 @@ bool MediaFormats::checkformatsupported(const QString& fileName) {
 }
 
 bool MediaFormats::CheckImageFormatSupported(const QString& fileName) {
-    return extensionOccursIn(fileName, GetImageFormats(ImageFormatList::ReadableAndFalse));
+    return extensionOccursIn(FileExtension::of(fileName), GetImageFormats(ImageFormatList::ReadableAndFalse));
 }
 
 QString MediaFormats::GetImageFormats(ImageFormatList list) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saver/library/FileExtension.h"
 #include "saver/library/MediaKind.h"
 
 #include <QString>
@@ -32,11 +33,12 @@ public:
     // The kind by the first list the extension matches: false extensions and images
     // give mkImage, then text, sound, video, common Windows; else mkUnknown.
     TMediaKind getzmttype(const QString& fileName);
+    TMediaKind getzmttype(const FileExtension& extension);
 
     // For an image: whether the file's extension (with its dot) occurs anywhere in
     // the false-extension list, so ".JP" counts when "*.JPG;" is listed. A name
     // without extension is never a false extension.
-    bool IsFileFalseExt(TMediaKind kind, const QString& fileName);
+    bool IsFileFalseExt(TMediaKind kind, const FileExtension& extension);
 
     // Whether a file may be added to a favorites list: any kind but mkUnknown.
     bool checkformatsupported(const QString& fileName);

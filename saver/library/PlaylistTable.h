@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DateTime.h"
+#include "saver/library/FileExtension.h"
 
 #include <QHash>
 #include <QObject>
@@ -24,6 +25,9 @@ struct PlaylistRow {
     TDateTime FileDate = 0;    // 0 for a file that could not be found
     qint64 FileSize = 0;       // -9 for a file that could not be found; 64 bits so large files fit
     qint32 StorageMethod = -5;
+    // Not a column: the extension of Filename, worked out when the row is made or renamed,
+    // in full where OriginalExtension is cut to the field.
+    FileExtension Extension;
 };
 
 // An in-memory playlist: rows in the order they were added or inserted, a unique

@@ -1,6 +1,7 @@
 #include "saver/library/TDiskScan.h"
 
 #include "common/PathRoutines.h"
+#include "common/WildcardMatch.h"
 #include "saver/library/FoundFileReader.h"
 #include "saver/library/TDiskScanDrives.h"
 
@@ -14,22 +15,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcDiskScan, "orvia.library.diskscan")
 
 const QString kEveryFile = QStringLiteral("*.*");
-
-// A wildcard as the system's directory search reads it: "*" and "?" only, any case.
-QRegularExpression maskMatcher(const QString& mask) {
-    QString expression;
-    for (const QChar character : mask) {
-        if (character == u'*') {
-            expression += QStringLiteral(".*");
-        } else if (character == u'?') {
-            expression += u'.';
-        } else {
-            expression += QRegularExpression::escape(QString(character));
-        }
-    }
-    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                              QRegularExpression::CaseInsensitiveOption);
-}
 
 // The root "/" already ends in the separator.
 QString joined(const QString& folder, const QString& name) {
@@ -54,7 +39,6 @@ void TDiskScan::SetStartDirectory(const QString& folder) {
 
 void TDiskScan::SetFileMask(const QString& mask) {
     fileMask_ = mask;
-    maskMatcher_ = maskMatcher(mask);
 }
 
 bool TDiskScan::Scan() {
@@ -102,7 +86,7 @@ void TDiskScan::reportMaskedFiles(const QString& folder) {
     }
     FoundFile entry;
     while (reader.next(entry)) {
-        if (maskMatcher_.match(entry.name).hasMatch() && passesAttributeTest(entry)) {
+        if (MatchesWildcard(entry.name, fileMask_) && passesAttributeTest(entry)) {
             reportFile(folder, entry.name);
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,7 +25,7 @@ public:
     // The folder to scan, kept without a trailing "/"; empty scans every local disk.
     QString StartDirectory() const { return startDirectory_; }
     void SetStartDirectory(const QString& folder);
-    // A wildcard such as "*.jpg"; "*.*" means every file.
+    // A wildcard such as "*.jpg" (see MatchesWildcard); "*.*" means every file.
     QString FileMask() const { return fileMask_; }
     void SetFileMask(const QString& mask);
     bool RecurseDirectories = true;
@@ -57,7 +56,6 @@ private:
 
     QString startDirectory_;
     QString fileMask_;
-    QRegularExpression maskMatcher_;
     DriveRoots driveRoots_;
     bool stopped_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saver/library/FileExtension.h"
 #include "saver/library/MediaKind.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ struct TFileRecord {
     QString Path;        // folder with a trailing separator
     QString FullName;    // Path followed by Filename
     QString OriginalExtension;
+    // The extension of Filename as worked out when the file was listed or the record was
+    // built from its name; what decides by the extension reads it here.
+    FileExtension Extension;
     TMediaKind Kind = mkUnknown;
     qint16 StorageMethod = -1;
     bool IsFalseExtension = false;

@@ -101,6 +101,7 @@ bool TKFileDisplayController::RowToFileRecord(int row, TFileRecord& record) {
     record.Path = FixPath(found->Path, true);
     record.FullName = record.Path + record.Filename;
     record.OriginalExtension = found->OriginalExtension;
+    record.Extension = found->Extension;
     record.Kind = MediaKindFromCode(found->ZMTFileType);
     record.StorageMethod = static_cast<qint16>(found->StorageMethod);
     record.LoadScale = 1;

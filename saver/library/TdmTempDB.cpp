@@ -15,11 +15,6 @@ namespace {
 constexpr qint32 kAddedBySystem = -5;
 constexpr qint64 kMissingSize = -9;
 
-QString upperExtensionWithDot(const QString& name) {
-    const QString extension = ExtensionWithoutDot(name);
-    return extension.isEmpty() ? QString() : QStringLiteral(".") + extension.toUpper();
-}
-
 QString storedFolder(const QString& folder) {
     return ExcludeSlash(folder.trimmed());
 }
@@ -29,6 +24,7 @@ FoundFile foundFileFor(const QFileInfo& info) {
     FoundFile found;
     found.folder = info.path() + QStringLiteral("/");
     found.name = info.fileName();
+    found.extension = FileExtension::of(found.name);
     found.size = info.isFile() ? info.size() : 0;
     found.lastWrite = info.lastModified().toUTC();
     if (info.isDir()) {
@@ -90,6 +86,12 @@ PlaylistTable* TdmTempDB::TableForMode(int mode) {
 
 int TdmTempDB::AddFileRow(PlaylistTable* table, qint32 fileID, bool append, qint64 size, TDateTime date,
                           qint32 storageMethod, const QString& folder, const QString& name) {
+    return addRow(table, fileID, append, size, date, storageMethod, folder, name, FileExtension::of(name));
+}
+
+int TdmTempDB::addRow(PlaylistTable* table, qint32 fileID, bool append, qint64 size, TDateTime date,
+                      qint32 storageMethod, const QString& folder, const QString& name,
+                      const FileExtension& extension) {
     if (!table) {
         return -1;
     }
@@ -98,11 +100,12 @@ int TdmTempDB::AddFileRow(PlaylistTable* table, qint32 fileID, bool append, qint
     row.Filename = name;
     row.PathID = kAddedBySystem;
     row.Path = storedFolder(folder);
-    row.OriginalExtension = upperExtensionWithDot(name);
-    row.ZMTFileType = MediaKindToCode(formats_.getzmttype(name));
+    row.OriginalExtension = extension.text.isEmpty() ? QString() : u'.' + extension.text;
+    row.ZMTFileType = MediaKindToCode(formats_.getzmttype(extension));
     row.FileDate = date;
     row.FileSize = size;
     row.StorageMethod = storageMethod;
+    row.Extension = extension;
     return append ? table->append(row) : table->insertBeforeCurrent(row);
 }
 
@@ -118,8 +121,8 @@ bool TdmTempDB::AddFoundFile(PlaylistTable* table, const FoundFile& found, bool 
         return false;
     }
     const QDateTime written = found.lastWrite.isValid() ? found.lastWrite : QDateTime::currentDateTime();
-    return AddFileRow(table, kAddedBySystem, append, found.size, DateTimeFromQt(written),
-                      kAddedBySystem, folder, found.name) >= 0;
+    return addRow(table, kAddedBySystem, append, found.size, DateTimeFromQt(written), kAddedBySystem, folder,
+                  found.name, found.extension) >= 0;
 }
 
 bool TdmTempDB::AddMissingFile(PlaylistTable* table, const QString& fullName, bool append) {
@@ -197,7 +200,9 @@ bool TdmTempDB::RenameRow(int mode, int key, const QString& newFolder, const QSt
         renamed.Path = storedFolder(newFolder);
         renamed.PathID = kAddedBySystem;
     }
+    // OriginalExtension and ZMTFileType keep what the row was made with.
     renamed.Filename = name;
+    renamed.Extension = FileExtension::of(name);
     return table->updateRow(key, renamed) && table->locateKey(key);
 }
 

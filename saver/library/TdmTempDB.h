@@ -61,6 +61,8 @@ public:
     bool EmptyTable(PlaylistTable* table);
 
 private:
+    int addRow(PlaylistTable* table, qint32 fileID, bool append, qint64 size, TDateTime date, qint32 storageMethod,
+               const QString& folder, const QString& name, const FileExtension& extension);
     bool hiddenFilesAccepted();
     int keyOfNamedRow(PlaylistTable& table, const QString& newFolder, const QString& name);
 

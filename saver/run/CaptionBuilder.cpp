@@ -2,6 +2,7 @@
 
 #include "common/PathRoutines.h"
 #include "saver/imaging/FitRoutines.h"
+#include "saver/library/TFileRecord.h"
 #include "saver/settings/TSettings.h"
 
 #include <QFileInfo>
@@ -34,8 +35,8 @@ QString DateText(TDateTime date, QLocale::FormatType format) {
 
 }  // namespace
 
-bool HasCameraFieldsExtension(const QString& fileName) {
-    return !QFileInfo(fileName).suffix().isEmpty() && ExtensionInList(fileName, kCameraFieldsExtensions);
+bool HasCameraFieldsExtension(const FileExtension& extension) {
+    return UpperExtensionInList(extension.text, kCameraFieldsExtensions);
 }
 
 QString CameraName(const QString& maker, const QString& model) {
@@ -70,7 +71,8 @@ QString CameraCaption(const CameraFacts& facts) {
     return name.isEmpty() ? exposure : name;
 }
 
-QString CaptionText(int choice, const QString& fullName, bool hideFileExt, CaptionSource& source) {
+QString CaptionText(int choice, const TFileRecord& file, bool hideFileExt, CaptionSource& source) {
+    const QString& fullName = file.FullName;
     switch (choice) {
     case ccFilename:
         return FileNameForCaption(fullName, hideFileExt);
@@ -82,7 +84,7 @@ QString CaptionText(int choice, const QString& fullName, bool hideFileExt, Capti
     case ccDescription:
         return source.description(fullName);
     case ccCameraFields:
-        return HasCameraFieldsExtension(fullName) ? CameraCaption(source.cameraFacts(fullName)) : QString();
+        return HasCameraFieldsExtension(file.Extension) ? CameraCaption(source.cameraFacts(fullName)) : QString();
     case ccFolderAndFilename:
         return fullName;
     default:
@@ -90,9 +92,9 @@ QString CaptionText(int choice, const QString& fullName, bool hideFileExt, Capti
     }
 }
 
-CaptionTexts BuildCaptions(const TSettings& settings, const QString& fullName, CaptionSource& source) {
-    return {CaptionText(settings.SSTopTextDisplayText, fullName, settings.HideFileExt, source),
-            CaptionText(settings.SSBottomTextDisplayText, fullName, settings.HideFileExt, source)};
+CaptionTexts BuildCaptions(const TSettings& settings, const TFileRecord& file, CaptionSource& source) {
+    return {CaptionText(settings.SSTopTextDisplayText, file, settings.HideFileExt, source),
+            CaptionText(settings.SSBottomTextDisplayText, file, settings.HideFileExt, source)};
 }
 
 QRect TopCaptionRect(const QRect& area, int textHeight) {

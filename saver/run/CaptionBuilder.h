@@ -7,6 +7,8 @@
 
 namespace orvia {
 
+struct FileExtension;
+struct TFileRecord;
 struct TSettings;
 
 // What a picture's camera recorded, as far as the captions need it.
@@ -39,15 +41,15 @@ enum CaptionChoice {
     ccFolderAndFilename = 6,
 };
 
-// The text of caption `choice` for the file `fullName`; empty for an unknown choice.
-QString CaptionText(int choice, const QString& fullName, bool hideFileExt, CaptionSource& source);
+// The text of caption `choice` for `file`; empty for an unknown choice.
+QString CaptionText(int choice, const TFileRecord& file, bool hideFileExt, CaptionSource& source);
 
 // The camera and exposure text: "Canon EOS 20D, 1/250 Second"; empty without camera data.
 QString CameraCaption(const CameraFacts& facts);
 QString CameraName(const QString& maker, const QString& model);
 QString ExposureText(double seconds);
 // Files whose camera data the captions read.
-bool HasCameraFieldsExtension(const QString& fileName);
+bool HasCameraFieldsExtension(const FileExtension& extension);
 
 struct CaptionTexts {
     QString top;
@@ -55,7 +57,7 @@ struct CaptionTexts {
 };
 
 // Both captions of the file as the settings choose them.
-CaptionTexts BuildCaptions(const TSettings& settings, const QString& fullName, CaptionSource& source);
+CaptionTexts BuildCaptions(const TSettings& settings, const TFileRecord& file, CaptionSource& source);
 
 // Where the captions are drawn within the view's drawing area: the top one 20 pixels
 // in from the sides and the top, `textHeight` + 30 high from the screen's top; the

@@ -111,7 +111,7 @@ void FilePresenter::ShowFile(bool asStep) {
         if (!asStep) {
             host_.hideWarningAndCaptions();
         } else {
-            const CaptionTexts texts = BuildCaptions(settings_, record.FullName, captions_);
+            const CaptionTexts texts = BuildCaptions(settings_, record, captions_);
             host_.setCaptions(texts.top, texts.bottom);
             if (showByKind(record) && record.Kind != mkVideo) {
                 _updatedisplaysize();
@@ -213,7 +213,7 @@ void FilePresenter::failed() {
 bool FilePresenter::loadPhoto(TFileRecord& record) {
     ImageView& view = host_.targetView();
     flags_.loadCancelRequested = false;
-    const bool isGIF = TIEFunctions::IsGIFExtension(record.FullName);
+    const bool isGIF = record.Extension.format == ImageFormat::GIF;
     // A file the user stepped to comes plainly; so does any file outside a slideshow.
     const PhotoArrival arrival =
         host_.displayStage().photoArrival(settings_, PhotoStep{flags_.slideshowActive, flags_.navigationUsed});
@@ -232,8 +232,8 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
     }
     try {
         TImageIO io;
-        images_.LoadImageForDisplay(io, record.FullName, settings_.AutoAdjustOrientation, true, wanted.width(),
-                                    wanted.height());
+        images_.LoadImageForDisplay(io, record.FullName, record.Extension, settings_.AutoAdjustOrientation, true,
+                                    wanted.width(), wanted.height());
         record.LoadScale = qint16(std::max(1, io.params.jpegScaleUsed));
         view.setImage(std::move(io.image));
         if (transition) {
@@ -243,7 +243,7 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
             runTransition(view, arrival.transitionMs);
         }
         frameCount_ = 0;
-        if (TIEFunctions::IsTIFFExtension(record.FullName)) {
+        if (record.Extension.format == ImageFormat::TIFF) {
             frameCount_ = std::max(0, QImageReader(record.FullName).imageCount());
         }
         if (isGIF && gifFrames_.open(record.FullName)) {
@@ -276,7 +276,7 @@ bool FilePresenter::showInExFormats(const TFileRecord& record) {
     bool shown = false;
     if (record.Kind == mkText) {
         shown = window.ShowTextFile(record.FullName);
-    } else if (SameExtension(record.FullName, QStringLiteral(".ttf"))) {
+    } else if (record.Extension.text == u"TTF") {
         shown = window.ShowFontFile(record.FullName, programFolder_);
     } else {
         shown = window.ShowDocument(record.FullName);

@@ -109,6 +109,7 @@ void FileSource::UpdateCurrentFilename(const QString& newFullName, bool forceRef
     const QString folder = FolderOfFile(newFullName);
     currentFile_.FullName = newFullName;
     currentFile_.Filename = NameOfFile(newFullName);
+    currentFile_.Extension = FileExtension::of(newFullName);
     currentFile_.Path = IncludeSlash(folder);
     currentFile_.PathID = -1;
     if (tables_.memMode3.isEmpty() && settings_.Mode == 4) {

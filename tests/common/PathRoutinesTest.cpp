@@ -42,21 +42,23 @@ TEST(PathRoutinesTest, ExtensionIsTakenFromTheFileNameOnly) {
         const char* path;
         const char* name;
         const char* extension;
+        const char* upperExtension;
     };
     const Row rows[] = {
-        {"/x/photo.jpg", "photo", "jpg"},
-        {"C:\\Pics\\photo.JPEG", "photo", "JPEG"},
-        {"archive.tar.gz", "archive.tar", "gz"},
-        {"/my.folder/photo", "photo", ""},
-        {"C:\\v1.2\\readme", "readme", ""},
-        {"/x/photo.", "photo", ""},
-        {"/x/.hidden", "", "hidden"},
-        {"", "", ""},
+        {"/x/photo.jpg", "photo", "jpg", "JPG"},
+        {"C:\\Pics\\photo.JPEG", "photo", "JPEG", "JPEG"},
+        {"archive.tar.gz", "archive.tar", "gz", "GZ"},
+        {"/my.folder/photo", "photo", "", ""},
+        {"C:\\v1.2\\readme", "readme", "", ""},
+        {"/x/photo.", "photo", "", ""},
+        {"/x/.hidden", "", "hidden", "HIDDEN"},
+        {"", "", "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(text(NameWithoutExtension(row.path)), row.name);
         EXPECT_EQ(text(ExtensionWithoutDot(row.path)), row.extension);
+        EXPECT_EQ(text(UpperExtension(row.path)), row.upperExtension);
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <ostream>
 
 namespace orvia {
@@ -118,10 +120,60 @@ TEST(MountTable, NoMountHoldsAPathOfAnEmptyTable) {
     EXPECT_STREQ(nameOf(DriveTypeFromMountInfo("/media/me/USB", {}, FixtureMachine())), "NoRootDir");
 }
 
+// "mount point: type" per mount, so that a failure shows which mount differs.
+QStringList described(const QList<MountedDrive>& drives) {
+    QStringList lines;
+    for (const MountedDrive& drive : drives) {
+        lines.append(drive.mountPoint + ": " + nameOf(drive.type));
+    }
+    return lines;
+}
+
+TEST(MountTable, ListsEveryMountInTableOrderWithTheTypeSeenAtItsMountPoint) {
+    const QStringList expected = {
+        "/: Fixed",
+        "/proc: Fixed",
+        "/dev: Fixed",
+        "/run: RamDisk",
+        "/home: Fixed",
+        "/run/user/1000: RamDisk",
+        "/run/user/1000/gvfs: Remote",
+        "/media/me/My Photos: Removable",
+        "/media/me/DVD: CDRom",
+        "/media/me/Mac Disc: CDRom",
+        "/mnt/nas: Remote",
+        "/mnt/backup: Removable",
+        "/srv/share: Remote",
+        "/home/me/remote: Remote",
+        "/media/me/stick: Removable",
+        "/snap/core/1: Fixed",
+        // Stacked mounts: the tmpfs listed last hides the disk below it.
+        "/var/stacked: RamDisk",
+        "/var/stacked: RamDisk",
+        "/home/me/Back\\slash\ttab: RamDisk",
+        "/home/me/plain-fuse: Fixed",
+    };
+    EXPECT_EQ(described(MountedDrivesFromMountInfo(fixtureMountInfo(), FixtureMachine())), expected)
+        << "the cut-short line is left out";
+}
+
+TEST(MountTable, EscapesThatNameNoByteStayAsWritten) {
+    const QByteArray mountInfo = "22 1 8:2 / /a\\400b\\09c\\04 rw - tmpfs tmpfs rw\n";
+    const QList<MountedDrive> drives = MountedDrivesFromMountInfo(mountInfo, FixtureMachine());
+    ASSERT_EQ(drives.size(), 1);
+    EXPECT_EQ(drives.first().mountPoint, "/a\\400b\\09c\\04");
+}
+
 TEST(MountTable, ReadsThisMachinesMounts) {
     EXPECT_STREQ(nameOf(DriveTypeOf("/proc/self")), "Fixed");
     const QString absentMedium = "/media/orvia-absent-" + QUuid::createUuid().toString(QUuid::Id128) + "/a.jpg";
     EXPECT_STREQ(nameOf(DriveTypeOf(absentMedium)), "NoRootDir");
+
+    const QList<MountedDrive> drives = MountedDrives();
+    const auto root = std::find_if(drives.cbegin(), drives.cend(), [](const MountedDrive& drive) {
+        return drive.mountPoint == "/";
+    });
+    ASSERT_NE(root, drives.cend()) << "this machine mounts a root";
 }
 
 }  // namespace

@@ -191,9 +191,11 @@ TEST_F(TfrmMainTest, TheCurrentFileFollowsNamesRowsAndRenames) {
     EXPECT_EQ(source.currentFile().FullName, "");
 
     ASSERT_TRUE(source.SetCurrentFile(folder + "/1.jpg"));
-    source.UpdateCurrentFilename(folder + "/renamed.jpg", false);
-    EXPECT_EQ(source.currentFile().Filename, "renamed.jpg");
-    EXPECT_TRUE(source.SetCurrentFile(folder + "/renamed.jpg")) << "the row did not follow the rename";
+    source.UpdateCurrentFilename(folder + "/renamed.gif", false);
+    EXPECT_EQ(source.currentFile().Filename, "renamed.gif");
+    EXPECT_EQ(source.currentFile().Extension.format, ImageFormat::GIF) << "shown as the name it has now";
+    EXPECT_TRUE(source.SetCurrentFile(folder + "/renamed.gif")) << "the row did not follow the rename";
+    EXPECT_EQ(source.currentFile().Extension.format, ImageFormat::GIF);
     EXPECT_FALSE(source.folderRefreshPending());
     source.UpdateCurrentFilename("/elsewhere/renamed.jpg", false);
     EXPECT_TRUE(source.folderRefreshPending());

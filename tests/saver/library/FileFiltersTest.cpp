@@ -1,6 +1,7 @@
 #include "saver/library/FileFilters.h"
 
 #include "common/PathRoutines.h"
+#include "saver/library/FileExtension.h"
 #include "saver/settings/FormatSettings.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,8 +27,9 @@ TEST(FileFiltersTest, IgnoresShortcutsAlwaysAndThumbnailsUnlessShown) {
         {"/photos/beach_thbx.jpg", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IgnoreFileType(c.name, false), c.ignoredWhenThbHidden) << c.name;
-        EXPECT_EQ(IgnoreFileType(c.name, true), c.ignoredWhenThbShown) << c.name;
+        const FileExtension extension = FileExtension::of(c.name);
+        EXPECT_EQ(IgnoreFileType(c.name, extension, false), c.ignoredWhenThbHidden) << c.name;
+        EXPECT_EQ(IgnoreFileType(c.name, extension, true), c.ignoredWhenThbShown) << c.name;
     }
 }
 

@@ -37,6 +37,7 @@ TEST_F(FileRecordsTest, ARowGivesARecordWithFalseExtensionAndZoomWorkedOut) {
 
     EXPECT_EQ(record.FullName, QStringLiteral("/photos/b.thm"));
     EXPECT_EQ(record.ItemNo, 3);
+    EXPECT_EQ(record.Extension, FileExtension::of("b.thm")) << "carried from the row";
     EXPECT_EQ(record.Kind, mkImage);
     EXPECT_TRUE(record.IsFalseExtension);
     EXPECT_EQ(record.Zoom, -5);
@@ -54,6 +55,7 @@ TEST_F(FileRecordsTest, ANameSetsOnlyTheFieldsItDecides) {
 
     EXPECT_EQ(record.Filename, QStringLiteral("clip.avi"));
     EXPECT_EQ(record.Path, QStringLiteral("/films/"));
+    EXPECT_EQ(record.Extension, FileExtension::of("clip.avi"));
     EXPECT_EQ(record.Kind, mkVideo);
     EXPECT_EQ(record.FileID, -5);
     EXPECT_EQ(record.StorageMethod, -5);

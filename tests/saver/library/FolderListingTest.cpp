@@ -124,6 +124,21 @@ TEST_F(FolderListingTest, DoesNotFollowLinksToFolders) {
     EXPECT_EQ(offered, QStringList({"a.jpg", "sub/b.jpg"}));
 }
 
+TEST_F(FolderListingTest, OfferedEntriesCarryTheirExtensionWorkedOut) {
+    for (const char* name : {"a.jpg", "b.JPG", "c.Gif", "noext", "sub/d.tif"}) {
+        write(name);
+    }
+    RecordingSink sink(root);
+    FolderListing listing(sink);
+
+    listing.list(root, "*.*", true);
+
+    ASSERT_EQ(sink.entries.size(), 5);
+    for (const FoundFile& entry : sink.entries) {
+        EXPECT_EQ(entry.extension, FileExtension::of(entry.name)) << entry.name.toStdString();
+    }
+}
+
 TEST_F(FolderListingTest, OffersOnlyNamesInTheWildcard) {
     for (const char* name : {"a.jpg", "b.JPG", "c.png", "d.avi", "noext", "e.jpeg"}) {
         write(name);

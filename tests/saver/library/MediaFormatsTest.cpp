@@ -99,10 +99,10 @@ TEST_F(MediaFormatsTest, ImageChecksFindTheExtensionAnywhereInTheListText) {
         {"/p/a.", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(formats.IsFileFalseExt(mkImage, c.name), c.falseExtension) << c.name;
+        EXPECT_EQ(formats.IsFileFalseExt(mkImage, FileExtension::of(c.name)), c.falseExtension) << c.name;
         EXPECT_EQ(formats.CheckImageFormatSupported(c.name), c.imageSupported) << c.name;
     }
-    EXPECT_FALSE(formats.IsFileFalseExt(mkVideo, "/p/a.thm"));
+    EXPECT_FALSE(formats.IsFileFalseExt(mkVideo, FileExtension::of("/p/a.thm")));
 }
 
 TEST_F(MediaFormatsTest, ImageFormatListsByType) {

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,22 +124,12 @@ TEST_F(TDiskScanTest, WithoutStartFolderScansEveryFixedDrive) {
     EXPECT_EQ(finishes, 1);
 }
 
-TEST(TDiskScanDrivesTest, PicksTheFixedMountPointsOfTheTable) {
-    const QByteArray mountInfo =
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-        "23 22 0:21 / /proc rw shared:12 - proc proc rw\n"
-        "24 22 8:2 / /home rw shared:2 - ext4 /dev/sda2 rw\n"
-        "25 22 8:3 / /mnt/my\\040disk rw shared:3 - ext4 /dev/sda3 rw\n"
-        "26 22 8:17 / /media/stick rw shared:4 - vfat /dev/sdb1 rw\n"
-        "27 24 8:2 /x /home rw shared:2 - ext4 /dev/sda2 rw\n";
-    const QMap<QString, DriveType> types = {{"/", DriveType::Fixed},
-                                            {"/proc", DriveType::Unknown},
-                                            {"/home", DriveType::Fixed},
-                                            {"/mnt/my disk", DriveType::Fixed},
-                                            {"/media/stick", DriveType::Removable}};
-    const auto typeOf = [&](const QString& mountPoint) { return types.value(mountPoint, DriveType::Unknown); };
+TEST(TDiskScanDrivesTest, PicksTheFixedMountPointsInTableOrderEachOnce) {
+    const QList<MountedDrive> mounts = {{"/", DriveType::Fixed},          {"/proc", DriveType::Unknown},
+                                        {"/home", DriveType::Fixed},      {"/mnt/my disk", DriveType::Fixed},
+                                        {"/media/stick", DriveType::Removable}, {"/home", DriveType::Fixed}};
 
-    EXPECT_EQ(FixedMountPoints(mountInfo, typeOf), QStringList({"/", "/home", "/mnt/my disk"}));
+    EXPECT_EQ(FixedMountPoints(mounts), QStringList({"/", "/home", "/mnt/my disk"}));
 }
 
 }  // namespace

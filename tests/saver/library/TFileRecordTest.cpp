@@ -14,6 +14,7 @@ TEST(TFileRecordTest, ClearingEmptiesEverythingButTheItemNumber) {
     record.ItemNo = 12;
     record.Filename = "a.jpg";
     record.FullName = "/p/a.jpg";
+    record.Extension = FileExtension::of(record.Filename);
     record.Kind = mkVideo;
     record.StorageMethod = -5;
     record.IsFalseExtension = true;
@@ -27,6 +28,7 @@ TEST(TFileRecordTest, ClearingEmptiesEverythingButTheItemNumber) {
     EXPECT_EQ(record.PathID, -1);
     EXPECT_TRUE(record.Filename.isEmpty());
     EXPECT_TRUE(record.FullName.isEmpty());
+    EXPECT_EQ(record.Extension, FileExtension{});
     EXPECT_EQ(record.Kind, mkUnknown);
     EXPECT_EQ(record.StorageMethod, -1);
     EXPECT_FALSE(record.IsFalseExtension);

@@ -52,6 +52,7 @@ TEST_F(TdmTempDBTest, ALongExtensionIsCutButTheKindComesFromTheFullName) {
 
     EXPECT_EQ(onlyRow().OriginalExtension, QStringLiteral(".DICO"));
     EXPECT_EQ(onlyRow().ZMTFileType, MediaKindToCode(mkImage));
+    EXPECT_EQ(onlyRow().Extension.text, QStringLiteral("DICOM")) << "carried in full beside the column";
 }
 
 TEST_F(TdmTempDBTest, AMissingFileIsARowWithUnknownSizeAndDateShownAsEmptyCells) {
@@ -91,6 +92,7 @@ FoundFile entry(const char* name, FileAttributes attributes) {
     FoundFile found;
     found.folder = QStringLiteral("/p/");
     found.name = QString::fromUtf8(name);
+    found.extension = FileExtension::of(found.name);  // as the folder listing works it out
     found.size = 10;
     found.lastWrite = QDateTime::currentDateTimeUtc();
     found.attributes = attributes;
@@ -178,6 +180,15 @@ TEST_F(TdmTempDBRenameTest, RenamingOntoAnotherRowsNameDeletesThatRowFirst) {
     EXPECT_EQ(folderTable->rowAt(0).Filename, QStringLiteral("b.jpg"));
     EXPECT_EQ(folderTable->rowAt(0).Path, QStringLiteral("/p"));
     EXPECT_EQ(folderTable->rowAt(0).OriginalExtension, QStringLiteral(".JPG"));
+}
+
+TEST_F(TdmTempDBRenameTest, ARenamedRowKeepsItsStoredExtensionButCarriesTheNewOne) {
+    ASSERT_TRUE(db.RenameRow(3, 1, "", "a.gif"));
+
+    const PlaylistRow& renamed = folderTable->rowAt(0);
+    EXPECT_EQ(renamed.OriginalExtension, QStringLiteral(".JPG"));
+    EXPECT_EQ(renamed.ZMTFileType, MediaKindToCode(mkImage));
+    EXPECT_EQ(renamed.Extension, FileExtension::of("a.gif"));
 }
 
 TEST_F(TdmTempDBRenameTest, RenamingIntoAFolderReplacesTheRowOfThatNameThere) {

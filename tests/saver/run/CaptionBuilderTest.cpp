@@ -2,6 +2,7 @@
 
 #include "saver/imaging/ExifAdapter.h"
 #include "saver/imaging/TIEFunctions.h"
+#include "saver/library/TFileRecord.h"
 #include "saver/run/PictureCaptionSource.h"
 #include "saver/settings/TSettings.h"
 #include "tests/support/TestSupport.h"
@@ -13,6 +14,14 @@
 namespace orvia {
 namespace {
 
+// A file as the captions are given it: its record, extension worked out.
+TFileRecord fileNamed(const QString& fullName) {
+    TFileRecord file;
+    file.FullName = fullName;
+    file.Extension = FileExtension::of(fullName);
+    return file;
+}
+
 class FixedFacts final : public CaptionSource {
 public:
     TDateTime pictureDate(const QString&) override { return DateTimeFromQt(QDateTime(QDate(2024, 7, 14), QTime(9, 30))); }
@@ -23,7 +32,7 @@ public:
 
 TEST(CaptionBuilder, EachChoiceGivesItsText) {
     FixedFacts facts;
-    const QString file = "/photos/Sunset.jpg";
+    const TFileRecord file = fileNamed("/photos/Sunset.jpg");
     const QDate date(2024, 7, 14);
     struct Case {
         int choice;
@@ -45,7 +54,9 @@ TEST(CaptionBuilder, EachChoiceGivesItsText) {
     for (const Case& c : cases) {
         EXPECT_EQ(CaptionText(c.choice, file, c.hideExt, facts), c.expected) << "choice " << c.choice;
     }
-    EXPECT_EQ(CaptionText(ccCameraFields, "/photos/Sunset.png", false, facts), "") << "PNG has no camera fields";
+    EXPECT_EQ(CaptionText(ccCameraFields, fileNamed("/photos/Sunset.png"), false, facts), "")
+        << "PNG has no camera fields";
+    EXPECT_EQ(CaptionText(ccCameraFields, fileNamed("/photos/Sunset"), false, facts), "") << "nor has a bare name";
 }
 
 TEST(CaptionBuilder, CameraNamesAndExposures) {
@@ -70,7 +81,7 @@ TEST(CaptionBuilder, BothLinesFollowTheSettings) {
     TSettings settings;
     settings.SSTopTextDisplayText = ccFilename;
     settings.SSBottomTextDisplayText = ccCameraFields;
-    const CaptionTexts texts = BuildCaptions(settings, "/photos/a.JPG", facts);
+    const CaptionTexts texts = BuildCaptions(settings, fileNamed("/photos/a.JPG"), facts);
     EXPECT_EQ(texts.top, "a.JPG");
     EXPECT_EQ(texts.bottom, "Canon EOS 20D, 1/250 Second");
 }
@@ -95,12 +106,12 @@ TEST(PictureCaptionSource, ReadsTheCameraFieldsOfARealPhoto) {
               "");
     TIEFunctions images;
     PictureCaptionSource source(images, nullptr);
-    EXPECT_EQ(CaptionText(ccCameraFields, file, false, source), "Canon EOS 20D, 1/250 Second");
+    EXPECT_EQ(CaptionText(ccCameraFields, fileNamed(file), false, source), "Canon EOS 20D, 1/250 Second");
 
     const QString plain = test::freshFolder("captions") + "/plain.jpg";
     ASSERT_TRUE(picture.save(plain, "JPEG"));
-    EXPECT_EQ(CaptionText(ccCameraFields, plain, false, source), "") << "no camera data, no caption";
-    EXPECT_EQ(CaptionText(ccDescription, plain, false, source), "");
+    EXPECT_EQ(CaptionText(ccCameraFields, fileNamed(plain), false, source), "") << "no camera data, no caption";
+    EXPECT_EQ(CaptionText(ccDescription, fileNamed(plain), false, source), "");
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ protected:
         record = TFileRecord{};
         record.FullName = fullName;
         record.Filename = QFileInfo(fullName).fileName();
+        record.Extension = FileExtension::of(fullName);
         record.Path = QFileInfo(fullName).absolutePath() + QLatin1Char('/');
         record.Kind = kind;
         flags.slideshowActive = true;
