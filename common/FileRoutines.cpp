@@ -1,5 +1,6 @@
 #include "common/FileRoutines.h"
 
+#include "common/CommonLog.h"
 #include "common/PathRoutines.h"
 #include "common/WildcardMatch.h"
 #include "platform/DialogService.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <exception>
 #include <optional>
 #include <unistd.h>
@@ -17,8 +17,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFiles, "orvia.common.files")
 
 // Runs `body` and answers `fallback` instead of letting anything escape.
 template <typename Result, typename Body>

@@ -1,11 +1,11 @@
 #include "common/ShellRoutines.h"
 
+#include "common/CommonLog.h"
 #include "platform/DialogService.h"
 #include "platform/OrviaError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,8 +15,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcShell, "orvia.common.shell")
 
 QString systemMessage(int errorNumber) {
     return QString::fromLocal8Bit(std::strerror(errorNumber));

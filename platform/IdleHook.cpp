@@ -1,15 +1,12 @@
 #include "platform/IdleHook.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QThread>
 
 namespace orvia {
-
-namespace {
-Q_LOGGING_CATEGORY(lcIdle, "orvia.platform.idle")
-}  // namespace
 
 namespace {
 

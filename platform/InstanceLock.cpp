@@ -1,9 +1,9 @@
 #include "platform/InstanceLock.h"
 
+#include "platform/PlatformLog.h"
 #include "platform/UserFolders.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,10 +11,6 @@
 #include <unistd.h>
 
 namespace orvia {
-
-namespace {
-Q_LOGGING_CATEGORY(lcInstance, "orvia.platform.instance")
-}  // namespace
 
 QString InstanceLock::lockFilePath(const QString& name) {
     const QString folder = UserFolders::PrivateTemp();

@@ -1,10 +1,11 @@
 #include "platform/MountTable.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QLoggingCategory>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -12,8 +13,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcMounts, "orvia.platform.mounts")
 
 struct MountEntry {
     QByteArray device;  // major:minor of the mounted device, "0:NN" for devices without a block device

@@ -1,13 +1,10 @@
 #include "platform/PostedMessage.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 namespace orvia {
-
-namespace {
-Q_LOGGING_CATEGORY(lcMessages, "orvia.platform.messages")
-}  // namespace
 
 PostedMessage::PostedMessage(int number, qintptr wParam, qintptr lParam)
     : QEvent(eventType(number)), number_(number), wParam_(wParam), lParam_(lParam) {}

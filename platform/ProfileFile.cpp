@@ -1,9 +1,10 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSet>
@@ -19,8 +20,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcProfile, "orvia.platform.profile")
 
 // Names are looked up trimmed and case-folded, which is what a case-insensitive
 // comparison of the trimmed names amounts to.

@@ -1,7 +1,8 @@
 #include "platform/PulseSystemMixer.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDeadlineTimer>
-#include <QLoggingCategory>
 #include <chrono>
 #include <functional>
 #include <pulse/context.h>
@@ -13,8 +14,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcMixer, "orvia.platform.mixer")
 
 // A server that has not answered by then counts as absent: a mute request must not hold
 // up the start or the end of a screen-saver run.

@@ -1,18 +1,15 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <sqlite3.h>
 
 namespace orvia {
-
-namespace {
-Q_LOGGING_CATEGORY(lcRegistry, "orvia.platform.registry")
-}  // namespace
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "platform/UserFolders.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -11,10 +12,6 @@
 #include <unistd.h>
 
 namespace orvia::UserFolders {
-
-namespace {
-Q_LOGGING_CATEGORY(lcFolders, "orvia.platform.folders")
-}  // namespace
 
 namespace {
 

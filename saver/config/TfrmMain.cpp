@@ -11,6 +11,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/TrayAutorun.h"
 #include "platform/UserFolders.h"
+#include "saver/config/ConfigLog.h"
 #include "saver/config/FileListViews.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
@@ -36,7 +37,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
@@ -46,8 +46,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcMain, "orvia.config.main")
 
 const QString kOrviaKey = QStringLiteral("SOFTWARE\\Dovrel\\Orvia");
 const QString kPreferencesError = QStringLiteral(

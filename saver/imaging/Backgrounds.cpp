@@ -1,10 +1,10 @@
 #include "saver/imaging/Backgrounds.h"
 
 #include "platform/OrviaError.h"
+#include "saver/imaging/ImagingLog.h"
 
 #include <QImageReader>
 #include <QLinearGradient>
-#include <QLoggingCategory>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcBackgrounds, "orvia.imaging.backgrounds", QtInfoMsg)
 
 QColor paintColour(TColor colour) {
     const QColor result = ColorToQColor(colour);

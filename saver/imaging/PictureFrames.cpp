@@ -3,17 +3,15 @@
 #include "common/PathRoutines.h"
 #include "platform/OrviaError.h"
 #include "saver/imaging/Backgrounds.h"
+#include "saver/imaging/ImagingLog.h"
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QPainter>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFrames, "orvia.imaging.frames", QtInfoMsg)
 
 // Covers `area` of `target` with copies of `strip` of `frame`, from the area's top-left.
 void tileStrip(QPainter& target, const QRect& area, const QImage& frame, const QRect& strip) {

@@ -1,20 +1,18 @@
 #include "saver/imaging/ReaderModules.h"
 
 #include "common/PathRoutines.h"
+#include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/modules/imagemagick/ReaderModuleAbi.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
-#include <QLoggingCategory>
 
 #include <algorithm>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcReaderModules, "orvia.imaging.modules")
 
 constexpr int kErrorSize = 512;
 

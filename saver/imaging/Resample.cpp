@@ -1,15 +1,13 @@
 #include "saver/imaging/Resample.h"
 
 #include "saver/imaging/FitRoutines.h"
+#include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/ResamplerLanczos3.h"
 
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcResample, "orvia.imaging.resample", QtInfoMsg)
 
 // Tiny pictures (icons, thumbnails of thumbnails) look better hard-edged than blurred.
 constexpr int kSmallestFilteredSide = 4;

@@ -9,6 +9,7 @@
 #include "saver/imaging/ExifAdapter.h"
 #include "saver/imaging/FitRoutines.h"
 #include "saver/imaging/ImageFileFormat.h"
+#include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/JpegAdapter.h"
 #include "saver/imaging/RawAdapter.h"
 #include "saver/imaging/Resample.h"
@@ -20,15 +21,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QTransform>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcImaging, "orvia.imaging")
 
 QString tr(const char* text) {
     return QCoreApplication::translate("orvia", text);

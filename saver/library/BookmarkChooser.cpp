@@ -4,15 +4,13 @@
 #include "platform/DialogService.h"
 #include "saver/library/FavoritesListFile.h"
 #include "saver/library/FavoritesTable.h"
+#include "saver/library/LibraryLog.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcBookmarks, "orvia.saver.library.bookmarks")
 
 const QString kListExtension = QStringLiteral("fvt");
 const QString kSaveFilter = QStringLiteral("Favorites List (*.fvt)");

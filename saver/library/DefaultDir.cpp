@@ -5,15 +5,13 @@
 #include "platform/DialogService.h"
 #include "platform/UserFolders.h"
 #include "saver/library/FoundFileReader.h"
+#include "saver/library/LibraryLog.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDefaultDir, "orvia.library.defaultdir")
 
 bool isPhotoName(const QString& name) {
     return MatchesWildcard(name, u"*.jp*");

@@ -5,15 +5,13 @@
 #include "platform/ProfileFile.h"
 #include "saver/library/DescriptionsCommaText.h"
 #include "saver/library/EmbeddedCaptionSource.h"
+#include "saver/library/LibraryLog.h"
 
-#include <QLoggingCategory>
 #include <QTextDocument>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDescriptions, "orvia.saver.library.descriptions")
 
 constexpr QChar kOpenMarker = u'>';
 constexpr QChar kCloseMarker = u'<';

@@ -5,15 +5,13 @@
 #include "platform/DialogService.h"
 #include "saver/library/FavoritesListFile.h"
 #include "saver/library/FavoritesTable.h"
+#include "saver/library/LibraryLog.h"
 #include "saver/settings/TSettings.h"
 
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFavorites, "orvia.saver.library.favorites")
 
 constexpr int kAppend = -1;
 const QString kNothingSelected = QStringLiteral("You have not selected any files!");

@@ -1,14 +1,13 @@
 #include "saver/library/FavoritesListFile.h"
 
+#include "saver/library/LibraryLog.h"
+
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFavoritesFile, "orvia.saver.library.favoritesfile")
 
 const QString kSkippedPrefix = QStringLiteral("BLOB#");
 

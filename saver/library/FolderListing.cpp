@@ -4,17 +4,15 @@
 #include "platform/DialogService.h"
 #include "saver/library/FolderListingSink.h"
 #include "saver/library/FoundFileReader.h"
+#include "saver/library/LibraryLog.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcListing, "orvia.library.listing")
 
 // The hourglass while a listing runs, where there is a screen to show it on.
 class WaitCursor {

@@ -2,17 +2,11 @@
 
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
+#include "saver/library/LibraryLog.h"
 #include "saver/library/MediaBackendExtensions.h"
 
-#include <QLoggingCategory>
 
 namespace orvia {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcMci, "orvia.saver.library.mci")
-
-}  // namespace
 
 MciExtensions::MciExtensions(QString windowsFolder, RegistryStore& registry)
     : windowsFolder_(std::move(windowsFolder)), registry_(registry) {}

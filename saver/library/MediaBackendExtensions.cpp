@@ -2,16 +2,14 @@
 
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
+#include "saver/library/LibraryLog.h"
 #include "saver/library/MciExtensions.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcBackend, "orvia.saver.library.mci")
 
 // The name the back end's driver goes by in system.ini [MCI32].
 const QString kDriverName = QStringLiteral("gstreamer");
@@ -29,7 +27,7 @@ void registerEverydayExtensions(const QString& winIni) {
         entries.append({extension, MediaBackendExtensions::handlerName()});
     }
     if (!ProfileFile::writeSection(winIni, MciExtensions::kExtensionsSection, entries)) {
-        qCWarning(lcBackend) << "cannot write" << MciExtensions::kExtensionsSection << "to" << winIni;
+        qCWarning(lcMci) << "cannot write" << MciExtensions::kExtensionsSection << "to" << winIni;
     }
 }
 
@@ -41,7 +39,7 @@ void registerFurtherExtensions(RegistryStore& registry) {
         }
         if (!registry.writeString(RegistryRoot::LocalMachine, key, MciExtensions::kHandlerValue,
                                   MediaBackendExtensions::handlerName())) {
-            qCWarning(lcBackend) << "cannot register the handler of" << extension;
+            qCWarning(lcMci) << "cannot register the handler of" << extension;
         }
     }
 }
@@ -52,7 +50,7 @@ void registerDriver(const QString& systemIni) {
         return;
     }
     if (!ProfileFile::writeString(systemIni, MciExtensions::kDriversSection, handler, kDriverName)) {
-        qCWarning(lcBackend) << "cannot write" << MciExtensions::kDriversSection << "to" << systemIni;
+        qCWarning(lcMci) << "cannot write" << MciExtensions::kDriversSection << "to" << systemIni;
     }
 }
 
@@ -85,7 +83,7 @@ const QStringList& MediaBackendExtensions::furtherExtensions() {
 void MediaBackendExtensions::registerWith(const QString& windowsFolder, RegistryStore& registry) {
     // The profile functions never create folders; the Windows folder is ours to make.
     if (!QDir().mkpath(windowsFolder)) {
-        qCWarning(lcBackend) << "cannot create" << windowsFolder;
+        qCWarning(lcMci) << "cannot create" << windowsFolder;
         return;
     }
     registerEverydayExtensions(windowsFolder + MciExtensions::kWinIni);

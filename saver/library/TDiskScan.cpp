@@ -3,16 +3,14 @@
 #include "common/PathRoutines.h"
 #include "common/WildcardMatch.h"
 #include "saver/library/FoundFileReader.h"
+#include "saver/library/LibraryLog.h"
 #include "saver/library/TDiskScanDrives.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDiskScan, "orvia.library.diskscan")
 
 const QString kEveryFile = QStringLiteral("*.*");
 

@@ -2,6 +2,7 @@
 
 #include "platform/DialogService.h"
 #include "saver/media/MediaErrorText.h"
+#include "saver/media/MediaLog.h"
 #include "saver/media/MediaTimeText.h"
 #include "saver/media/VideoLayout.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
 #include <QUrl>
@@ -20,8 +20,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcMedia, "orvia.saver.media")
 
 // Opening waits for the player's verdict; a back end that gives none within this time
 // has failed to open the file.

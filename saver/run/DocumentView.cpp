@@ -1,8 +1,9 @@
 #include "saver/run/DocumentView.h"
 
+#include "saver/run/RunLog.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -17,8 +18,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDocumentView, "orvia.saver.run.documentview")
 
 #ifdef ORVIA_HAVE_WEBENGINE
 // Chromium refuses to start as root unless its sandbox is off; WebEngine reads this

@@ -4,37 +4,30 @@
 #include "common/PathRoutines.h"
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
-#include "saver/imaging/TIEFunctions.h"
 #include "saver/effects/DisplayStage.h"
+#include "saver/imaging/TIEFunctions.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/DocumentView.h"
 #include "saver/run/FileExistence.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
+#include "saver/run/RunLog.h"
 #include "saver/run/Slideshow.h"
+#include "saver/run/StartupFlags.h"
 #include "saver/run/TfrmExFormats.h"
 #include "saver/run/TransitionCatalogue.h"
-#include "saver/run/transitions/TransitionEffects.h"
 #include "saver/run/ZoomRules.h"
+#include "saver/run/transitions/TransitionEffects.h"
 #include "saver/settings/TSettings.h"
-#include "saver/run/StartupFlags.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 
 namespace orvia {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcPresenter, "orvia.run.display")
-
-
-}  // namespace
 
 FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
                          CaptionSource& captions, FilePresenterHost& host, QString programFolder,

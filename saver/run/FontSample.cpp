@@ -2,9 +2,9 @@
 
 #include "common/PathRoutines.h"
 #include "saver/run/RichTextReader.h"
+#include "saver/run/RunLog.h"
 
 #include <QFontDatabase>
-#include <QLoggingCategory>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -12,8 +12,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFontSample, "orvia.saver.run.fontsample")
 
 void writeFallbackSample(QTextEdit& panel, const QString& faceName) {
     panel.setPlainText(QStringList{faceName, QString(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"),

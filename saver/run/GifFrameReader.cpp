@@ -1,15 +1,14 @@
 #include "saver/run/GifFrameReader.h"
 
+#include "saver/run/RunLog.h"
+
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <optional>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcGif, "orvia.run.gif", QtInfoMsg)
 
 constexpr int kHeaderSize = 13;  // signature and logical screen descriptor
 constexpr int kImageDescriptorSize = 9;

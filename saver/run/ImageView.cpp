@@ -2,8 +2,8 @@
 
 #include "common/ColorNames.h"
 #include "saver/imaging/Backgrounds.h"
+#include "saver/run/RunLog.h"
 
-#include <QLoggingCategory>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,8 +12,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcImageView, "orvia.run.imageview", QtInfoMsg)
 
 // One axis of the visible part of a placed picture: picture pixels [sourceStart,
 // sourceEnd) cover view pixels [targetStart, targetEnd). Only whole picture pixels are

@@ -1,7 +1,8 @@
 #include "saver/run/RichTextReader.h"
 
+#include "saver/run/RunLog.h"
+
 #include <QFile>
-#include <QLoggingCategory>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <array>
@@ -9,8 +10,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcRichText, "orvia.saver.run.richtext")
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unused codes keep
 // their Latin-1 values.

@@ -13,20 +13,18 @@
 #include "saver/run/PictureCaptionSource.h"
 #include "saver/run/QtSlideshowTimer.h"
 #include "saver/run/RunFlags.h"
+#include "saver/run/RunLog.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcEngine, "orvia.run.engine")
 
 // The random numbers of the display-mode pick and the transitions: [0, bound).
 int RandomBelow(int bound) {

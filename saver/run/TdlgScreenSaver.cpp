@@ -13,6 +13,7 @@
 #include "saver/run/DesktopPlacement.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
+#include "saver/run/RunLog.h"
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/settings/TSettings.h"
@@ -23,7 +24,6 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,8 +36,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcRun, "orvia.run")
 
 constexpr int kCommenceDelayMs = 70;
 constexpr int kButtonSize = 24;

@@ -4,15 +4,13 @@
 #include "common/PathRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/settings/SettingsEncoding.h"
+#include "saver/settings/SettingsLog.h"
 #include "saver/settings/SettingsTable.h"
 
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSnapshot, "orvia.settings.snapshot")
 
 const QString kOfferQuestion = QStringLiteral(
     "You have installed \"Daily Snapshot\" to automatically download images from the Internet.  "

@@ -2,16 +2,14 @@
 
 #include "common/FileRoutines.h"
 #include "saver/settings/Folders.h"
+#include "saver/settings/SettingsLog.h"
 
-#include <QLoggingCategory>
 #include <initializer_list>
 #include <utility>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDataFolder, "orvia.settings.folders")
 
 constexpr int kConfigureRunMode = 2;
 // The rounds a start makes to get a data folder before it gives up.
@@ -32,7 +30,7 @@ QString createdOwnDataFolder() {
     if (EnsureFolder(own, false)) {
         return own;
     }
-    qCWarning(lcDataFolder) << "cannot create the data folder" << own;
+    qCWarning(lcDataFolders) << "cannot create the data folder" << own;
     return {};
 }
 
@@ -68,7 +66,7 @@ std::optional<QString> DataFolderLocator::StartupDataFolder(const QString& dataP
     }
     for (int round = 0; !DirectoryExistsSafe(folder); ++round) {
         if (round == kStartupRounds) {
-            qCWarning(lcDataFolder) << "no usable data folder after" << kStartupRounds << "rounds";
+            qCWarning(lcDataFolders) << "no usable data folder after" << kStartupRounds << "rounds";
             return std::nullopt;
         }
         if (ForceFolder(folder, false, false)) {

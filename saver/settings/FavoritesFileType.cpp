@@ -1,9 +1,9 @@
 #include "saver/settings/FavoritesFileType.h"
 
 #include "platform/UserFolders.h"
+#include "saver/settings/SettingsLog.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -11,8 +11,6 @@
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFileType, "orvia.settings.filetype")
 
 const QString kBookmarkClass = QStringLiteral("OrviaBookmark");
 

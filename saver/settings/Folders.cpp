@@ -4,15 +4,13 @@
 #include "common/PathRoutines.h"
 #include "common/SpecialFolders.h"
 #include "platform/UserFolders.h"
+#include "saver/settings/SettingsLog.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFolders, "orvia.settings.folders")
 
 const QString kLauncherFileName = QStringLiteral("OrviaPilot.exe");
 
@@ -38,7 +36,7 @@ QString picturesFolder(const FolderContext& context) {
 QString windowsFolder() {
     const QString folder = UserFolders::WindowsFolder();
     if (!EnsureFolder(folder, false)) {
-        qCWarning(lcFolders) << "cannot create the Windows folder" << folder;
+        qCWarning(lcDataFolders) << "cannot create the Windows folder" << folder;
     }
     return folder;
 }
@@ -71,7 +69,7 @@ QString ResolveProgramFolder(const QString& orviaDirectory, const QString& runni
     }
     const QString installed = IncludeSlash(installedFolder);
     if (!EnsureFolder(installed, false)) {
-        qCWarning(lcFolders) << "cannot create the program folder" << installed;
+        qCWarning(lcDataFolders) << "cannot create the program folder" << installed;
     }
     return installed;
 }
@@ -93,7 +91,7 @@ bool EnsureCommonCacheFolder(const FolderContext& context) {
     if (EnsureFolder(cache, false)) {
         return true;
     }
-    qCWarning(lcFolders) << "cannot create the common cache folder" << cache;
+    qCWarning(lcDataFolders) << "cannot create the common cache folder" << cache;
     return false;
 }
 

@@ -4,17 +4,15 @@
 #include "platform/DialogService.h"
 #include "saver/settings/DailySnapshotOffer.h"
 #include "saver/settings/FavoritesFileType.h"
+#include "saver/settings/SettingsLog.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/settings/UpdateReminder.h"
 
-#include <QLoggingCategory>
 #include <exception>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSettings, "orvia.settings.store")
 
 constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
 

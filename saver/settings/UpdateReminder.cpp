@@ -3,15 +3,13 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/settings/SettingsEncoding.h"
+#include "saver/settings/SettingsLog.h"
 #include "saver/settings/SettingsTable.h"
 
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcReminder, "orvia.settings.reminder")
 
 const QString kReminderQuestion = QStringLiteral(
     "You have not visited the Dovrel web site for over 4 months.  There may be new versions of this "

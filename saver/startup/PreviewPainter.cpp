@@ -1,15 +1,14 @@
 #include "saver/startup/PreviewPainter.h"
 
+#include "saver/startup/StartupLog.h"
+
 #include <QFont>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QPainter>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcStartup, "orvia.startup", QtInfoMsg)
 
 const QString kFirstPicture = QStringLiteral("Orvia.res");
 const QString kSecondPicture = QStringLiteral("Orvia2.res");

@@ -3,17 +3,15 @@
 #include "common/ProgramInfo.h"
 #include "saver/startup/PreviewPainter.h"
 #include "saver/startup/PreviewWindow.h"
+#include "saver/startup/StartupLog.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QWindow>
 
 namespace orvia {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcStartup, "orvia.startup", QtInfoMsg)
 
 constexpr int kFrameMilliseconds = 5;
 

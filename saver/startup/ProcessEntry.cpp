@@ -5,16 +5,15 @@
 #include "saver/run/DocumentView.h"
 #include "saver/startup/PreviewRunner.h"
 #include "saver/startup/ProgramWindows.h"
+#include "saver/startup/StartupLog.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 
 namespace orvia {
 
 namespace {
 
 // Debug messages only when asked for through QT_LOGGING_RULES.
-Q_LOGGING_CATEGORY(lcStartup, "orvia.startup", QtInfoMsg)
 
 const QString kInstanceLockName = QStringLiteral("Orvia SS Semaphore");
 

@@ -16,7 +16,7 @@ std::unique_ptr<QProcess> startProgram(const QStringList& arguments) {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("QT_LOGGING_RULES", "orvia.startup.debug=true");
+    environment.insert("QT_LOGGING_RULES", "orvia.startup.process.debug=true");
     program->setProcessEnvironment(environment);
     program->setReadChannel(QProcess::StandardError);
     program->start(kProgram, arguments);
