@@ -1,6 +1,5 @@
 #include "saver/library/FileFilters.h"
 
-#include "common/PathRoutines.h"
 #include "saver/settings/FormatSettings.h"
 
 namespace orvia {

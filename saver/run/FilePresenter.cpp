@@ -1,7 +1,6 @@
 #include "saver/run/FilePresenter.h"
 
 #include "common/ColorNames.h"
-#include "common/PathRoutines.h"
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/effects/DisplayStage.h"
