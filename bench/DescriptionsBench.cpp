@@ -4,8 +4,8 @@
 #include "platform/ProfileFile.h"
 #include "saver/library/DescriptionsStore.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -22,8 +22,8 @@ void fillStore(const QString& dataFolder) {
     for (int i = 0; i < kEntries; ++i) {
         entries.append({fullName(i), QStringLiteral(">\"Summer at the lake, day %1\",\"with \"\"Max\"\"\"<").arg(i)});
     }
-    orvia::ProfileFile::writeSection(dataFolder + orvia::DescriptionsStore::kFileName, orvia::DescriptionsStore::kSection,
-                              entries);
+    orvia::ProfileFile::writeSection(dataFolder + orvia::DescriptionsStore::kFileName,
+                                     orvia::DescriptionsStore::kSection, entries);
 }
 
 void BM_ReadAfterFirstRead(benchmark::State& state) {

@@ -41,9 +41,9 @@ QImage cameraLikePicture() {
         for (int x = 0; x < kCameraWidth; ++x) {
             noise = noise * 1664525u + 1013904223u;
             const int grain = int(noise >> 28) - 8;
-            line[x] = qRgb(qBound(0, x * 255 / kCameraWidth + grain, 255),
-                           qBound(0, y * 255 / kCameraHeight + grain, 255),
-                           qBound(0, ((x + y) / 16) % 256 + grain, 255));
+            line[x] =
+                qRgb(qBound(0, x * 255 / kCameraWidth + grain, 255), qBound(0, y * 255 / kCameraHeight + grain, 255),
+                     qBound(0, ((x + y) / 16) % 256 + grain, 255));
         }
     }
     return picture;
@@ -70,8 +70,8 @@ void BM_LoadImageForDisplay(benchmark::State& state) {
     orvia::TIEFunctions ie;
     orvia::TImageIO io;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ie.LoadImageForDisplay(io, fixture().cameraJpeg, false, true, kScreenWidth,
-                                                        kScreenHeight));
+        benchmark::DoNotOptimize(
+            ie.LoadImageForDisplay(io, fixture().cameraJpeg, false, true, kScreenWidth, kScreenHeight));
     }
 }
 BENCHMARK(BM_LoadImageForDisplay)->Unit(benchmark::kMillisecond);
@@ -84,10 +84,11 @@ void BM_BareTurboJpeg(benchmark::State& state) {
     std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 4);
     tjhandle decoder = tjInitDecompress();
     for (auto _ : state) {
-        const int failed = tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                         static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height,
-                                         TJPF_BGRX, 0);
-        if (failed) state.SkipWithError(tjGetErrorStr2(decoder));
+        const int failed =
+            tjDecompress2(decoder, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                          static_cast<unsigned long>(bytes.size()), pixels.data(), width, 0, height, TJPF_BGRX, 0);
+        if (failed)
+            state.SkipWithError(tjGetErrorStr2(decoder));
         benchmark::DoNotOptimize(pixels.data());
     }
     tjDestroy(decoder);
@@ -112,7 +113,8 @@ BENCHMARK(BM_VipsThumbnailProcess)->Unit(benchmark::kMillisecond);
 void BM_GetImageProperties(benchmark::State& state) {
     orvia::TIEFunctions ie;
     const QString file = state.range(0) == 0 ? fixture().cameraJpeg : fixture().screenPng;
-    for (auto _ : state) benchmark::DoNotOptimize(ie.GetImageProperties(file));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ie.GetImageProperties(file));
     state.SetLabel(state.range(0) == 0 ? "24 MP JPEG" : "1920x1080 PNG");
 }
 BENCHMARK(BM_GetImageProperties)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -123,7 +125,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred)
+                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
     }
 
@@ -136,7 +139,8 @@ public:
 
 private:
     static void printRatio(const char* what, double numerator, double denominator) {
-        if (numerator > 0 && denominator > 0) std::printf("%-45s %.2f\n", what, numerator / denominator);
+        if (numerator > 0 && denominator > 0)
+            std::printf("%-45s %.2f\n", what, numerator / denominator);
     }
 
     std::map<std::string, double> seconds_;

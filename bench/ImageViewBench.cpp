@@ -3,9 +3,9 @@
 // copy the kept result.
 #include "saver/run/ImageView.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
-#include <benchmark/benchmark.h>
 
 namespace {
 

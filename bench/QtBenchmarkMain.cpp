@@ -1,7 +1,7 @@
 // Entry of the benchmarks whose code needs a Qt application object (file paths,
 // settings, Qt containers with events).
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

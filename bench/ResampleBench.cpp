@@ -3,8 +3,8 @@
 // it shows, so this is paid once per slide.
 #include "saver/imaging/Resample.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
+#include <QImage>
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -160,9 +160,10 @@ int main(int argc, char** argv) {
             }
             return shown >= 20;
         });
-        std::printf("run over 100,000 files, 20 photos shown: %.1f MB resident (%.1f MB before the run) "
-                    "[goal: under 200 MB]\n",
-                    ResidentKilobytes() / 1024.0, before / 1024.0);
+        std::printf(
+            "run over 100,000 files, 20 photos shown: %.1f MB resident (%.1f MB before the run) "
+            "[goal: under 200 MB]\n",
+            ResidentKilobytes() / 1024.0, before / 1024.0);
     }
     return 0;
 }

@@ -112,9 +112,8 @@ QImage cameraLikePicture(int index) {
 bool writeJpeg(tjhandle compressor, const QImage& picture, const QString& fileName) {
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    const bool compressed = tjCompress2(compressor, picture.constBits(), picture.width(),
-                                        int(picture.bytesPerLine()), picture.height(), TJPF_BGRX, &jpeg, &size,
-                                        TJSAMP_420, kJpegQuality, 0) == 0;
+    const bool compressed = tjCompress2(compressor, picture.constBits(), picture.width(), int(picture.bytesPerLine()),
+                                        picture.height(), TJPF_BGRX, &jpeg, &size, TJSAMP_420, kJpegQuality, 0) == 0;
     QFile file(fileName);
     const bool written = compressed && file.open(QIODevice::WriteOnly) &&
                          file.write(reinterpret_cast<const char*>(jpeg), qint64(size)) == qint64(size);
@@ -129,7 +128,8 @@ QString photoPath(const QDir& folder, int index) {
 // Photos are dealt out in turn, so each worker gets every size alike.
 QList<QStringList> dealtShares(const QStringList& files) {
     QList<QStringList> shares(kWorkers);
-    for (int index = 0; index < files.size(); ++index) shares[index % kWorkers].append(files[index]);
+    for (int index = 0; index < files.size(); ++index)
+        shares[index % kWorkers].append(files[index]);
     return shares;
 }
 
@@ -145,7 +145,8 @@ bool writePhotos(const QStringList& files) {
             tjDestroy(compressor);
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     return failures == 0;
 }
 
@@ -163,7 +164,8 @@ public:
 
     int run(const QStringList& files) {
         int failures = 0;
-        for (const QString& file : files) failures += !makeThumbnail(file);
+        for (const QString& file : files)
+            failures += !makeThumbnail(file);
         return failures;
     }
 
@@ -189,16 +191,19 @@ public:
 
     int run(const QStringList& files) {
         int failures = 0;
-        for (const QString& file : files) failures += !(readFile(file) && decodeEighth());
+        for (const QString& file : files)
+            failures += !(readFile(file) && decodeEighth());
         return failures;
     }
 
 private:
     bool readFile(const QString& fileName) {
         QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) return false;
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
         byteCount_ = size_t(file.size());
-        if (bytes_.size() < byteCount_) bytes_.resize(byteCount_);
+        if (bytes_.size() < byteCount_)
+            bytes_.resize(byteCount_);
         return file.read(reinterpret_cast<char*>(bytes_.data()), qint64(byteCount_)) == qint64(byteCount_);
     }
 
@@ -213,7 +218,8 @@ private:
         const int scaledWidth = TJSCALED(width, eighth);
         const int scaledHeight = TJSCALED(height, eighth);
         const size_t pixelBytes = size_t(scaledWidth) * size_t(scaledHeight) * 4;
-        if (pixels_.size() < pixelBytes) pixels_.resize(pixelBytes);
+        if (pixels_.size() < pixelBytes)
+            pixels_.resize(pixelBytes);
         return tjDecompress2(decoder_, bytes_.data(), byteCount_, pixels_.data(), scaledWidth, 0, scaledHeight,
                              TJPF_BGRX, 0) == 0;
     }
@@ -230,18 +236,19 @@ int passOnWorkers(const std::vector<std::unique_ptr<Worker>>& workers, const QLi
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (int worker = 0; worker < kWorkers; ++worker) {
-        threads.emplace_back([&workers, &shares, &failures, worker] {
-            failures += workers[size_t(worker)]->run(shares[worker]);
-        });
+        threads.emplace_back(
+            [&workers, &shares, &failures, worker] { failures += workers[size_t(worker)]->run(shares[worker]); });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     return failures;
 }
 
 template <typename Worker, typename... Arguments>
 std::vector<std::unique_ptr<Worker>> makeWorkers(const Arguments&... arguments) {
     std::vector<std::unique_ptr<Worker>> workers;
-    for (int worker = 0; worker < kWorkers; ++worker) workers.push_back(std::make_unique<Worker>(arguments...));
+    for (int worker = 0; worker < kWorkers; ++worker)
+        workers.push_back(std::make_unique<Worker>(arguments...));
     return workers;
 }
 
@@ -252,11 +259,11 @@ int passOfVipsThumbnail(const QList<QStringList>& shares, const QString& outputF
     for (const QStringList& share : shares) {
         auto process = std::make_unique<QProcess>();
         process->setStandardOutputFile(QProcess::nullDevice());
-        process->start(QStringLiteral("vipsthumbnail"),
-                       QStringList{QStringLiteral("--size"),
-                                   QStringLiteral("%1x%2").arg(kThumbnailWidth).arg(kThumbnailHeight),
-                                   QStringLiteral("-o"), outputFolder + QStringLiteral("/%s_t.jpg")} +
-                           share);
+        process->start(
+            QStringLiteral("vipsthumbnail"),
+            QStringList{QStringLiteral("--size"), QStringLiteral("%1x%2").arg(kThumbnailWidth).arg(kThumbnailHeight),
+                        QStringLiteral("-o"), outputFolder + QStringLiteral("/%s_t.jpg")} +
+                share);
         processes.push_back(std::move(process));
     }
     int failures = 0;
@@ -328,15 +335,16 @@ QString loadAverage() {
 
 void printPhotoSet(const QStringList& files) {
     qint64 bytes = 0;
-    for (const QString& file : files) bytes += QFile(file).size();
+    for (const QString& file : files)
+        bytes += QFile(file).size();
     std::printf("%lld photos of 8 to 12 megapixels, quality %d, %.1f MB on average; thumbnails of %d x %d\n",
                 static_cast<long long>(files.size()), kJpegQuality, double(bytes) / double(files.size()) / 1e6,
                 kThumbnailWidth, kThumbnailHeight);
 }
 
 void printTable(const std::vector<Contender>& contenders, int photoCount) {
-    std::printf("\n%-36s %9s %9s %11s %13s %9s\n", "contender", "fastest s", "photos/s", "median p/s",
-                "CPU ms/photo", "failures");
+    std::printf("\n%-36s %9s %9s %11s %13s %9s\n", "contender", "fastest s", "photos/s", "median p/s", "CPU ms/photo",
+                "failures");
     for (const Contender& contender : contenders) {
         std::printf("%-36s %9.3f %9.1f %11.1f %13.2f %9d\n", contender.name, fastest(contender),
                     photoCount / fastest(contender), photoCount / median(contender.seconds),
@@ -368,7 +376,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QStringList files;
-    for (int index = 0; index < kPhotoCount; ++index) files.append(photoPath(photoFolder, index));
+    for (int index = 0; index < kPhotoCount; ++index)
+        files.append(photoPath(photoFolder, index));
     std::printf("load average before: %s\n", qPrintable(loadAverage()));
     if (!writePhotos(files)) {
         std::fprintf(stderr, "could not write the photos\n");
@@ -387,9 +396,11 @@ int main(int argc, char** argv) {
         {"TurboJPEG 1/8 decode (floor)", [&] { return passOnWorkers(floorDecoders, shares); }},
         {"vipsthumbnail, 2 processes", [&] { return passOfVipsThumbnail(shares, thumbnailFolder); }},
     };
-    for (Contender& contender : contenders) contender.pass();  // warms caches and loads libraries
+    for (Contender& contender : contenders)
+        contender.pass();  // warms caches and loads libraries
     for (int round = 0; round < kRounds; ++round) {
-        for (Contender& contender : contenders) timePass(contender);
+        for (Contender& contender : contenders)
+            timePass(contender);
     }
 
     printTable(contenders, kPhotoCount);

@@ -30,8 +30,9 @@ QImage Picture(QSize size, int variant) {
 // The baseline: the whole picture blended as one run of 32-bit pixels with the
 // program's vectorised blend, start x (1 - progress) + end x progress.
 void PlainBlend(const TransitionFrame& frame) {
-    BlendPixels(reinterpret_cast<const QRgb*>(frame.start.constBits()), reinterpret_cast<const QRgb*>(frame.end.constBits()),
-                reinterpret_cast<QRgb*>(frame.out.bits()), int(frame.out.sizeInBytes() / 4), WeightOf(frame.progress));
+    BlendPixels(reinterpret_cast<const QRgb*>(frame.start.constBits()),
+                reinterpret_cast<const QRgb*>(frame.end.constBits()), reinterpret_cast<QRgb*>(frame.out.bits()),
+                int(frame.out.sizeInBytes() / 4), WeightOf(frame.progress));
 }
 
 // Milliseconds per frame over frames spread across the whole transition.

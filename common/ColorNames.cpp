@@ -122,37 +122,37 @@ constexpr PaletteColor active(QPalette::ColorRole role) {
 
 // Indexed by system colour index; index 25 names no colour.
 constexpr std::array kSystemPaletteColors{
-    active(QPalette::Button),                            // clScrollBar
-    active(QPalette::Window),                            // clBackground (the desktop)
-    active(QPalette::Highlight),                         // clActiveCaption
-    PaletteColor{QPalette::Inactive, QPalette::Highlight},  // clInactiveCaption
-    active(QPalette::Window),                            // clMenu
-    active(QPalette::Base),                              // clWindow
-    active(QPalette::Shadow),                            // clWindowFrame
-    active(QPalette::WindowText),                        // clMenuText
-    active(QPalette::Text),                              // clWindowText
-    active(QPalette::HighlightedText),                   // clCaptionText
-    active(QPalette::Button),                            // clActiveBorder
-    active(QPalette::Midlight),                          // clInactiveBorder
-    active(QPalette::Mid),                               // clAppWorkSpace
-    active(QPalette::Highlight),                         // clHighlight
-    active(QPalette::HighlightedText),                   // clHighlightText
-    active(QPalette::Button),                            // clBtnFace
-    active(QPalette::Dark),                              // clBtnShadow
-    PaletteColor{QPalette::Disabled, QPalette::Text},    // clGrayText
-    active(QPalette::ButtonText),                        // clBtnText
+    active(QPalette::Button),                                     // clScrollBar
+    active(QPalette::Window),                                     // clBackground (the desktop)
+    active(QPalette::Highlight),                                  // clActiveCaption
+    PaletteColor{QPalette::Inactive, QPalette::Highlight},        // clInactiveCaption
+    active(QPalette::Window),                                     // clMenu
+    active(QPalette::Base),                                       // clWindow
+    active(QPalette::Shadow),                                     // clWindowFrame
+    active(QPalette::WindowText),                                 // clMenuText
+    active(QPalette::Text),                                       // clWindowText
+    active(QPalette::HighlightedText),                            // clCaptionText
+    active(QPalette::Button),                                     // clActiveBorder
+    active(QPalette::Midlight),                                   // clInactiveBorder
+    active(QPalette::Mid),                                        // clAppWorkSpace
+    active(QPalette::Highlight),                                  // clHighlight
+    active(QPalette::HighlightedText),                            // clHighlightText
+    active(QPalette::Button),                                     // clBtnFace
+    active(QPalette::Dark),                                       // clBtnShadow
+    PaletteColor{QPalette::Disabled, QPalette::Text},             // clGrayText
+    active(QPalette::ButtonText),                                 // clBtnText
     PaletteColor{QPalette::Inactive, QPalette::HighlightedText},  // clInactiveCaptionText
-    active(QPalette::Light),                             // clBtnHighlight
-    active(QPalette::Shadow),                            // cl3DDkShadow
-    active(QPalette::Midlight),                          // cl3DLight
-    active(QPalette::ToolTipText),                       // clInfoText
-    active(QPalette::ToolTipBase),                       // clInfoBk
-    active(QPalette::NoRole),                            // unused index 25
-    active(QPalette::Link),                              // clHotLight
-    active(QPalette::Highlight),                         // clGradientActiveCaption
-    PaletteColor{QPalette::Inactive, QPalette::Highlight},  // clGradientInactiveCaption
-    active(QPalette::Highlight),                         // clMenuHighlight
-    active(QPalette::Window),                            // clMenuBar
+    active(QPalette::Light),                                      // clBtnHighlight
+    active(QPalette::Shadow),                                     // cl3DDkShadow
+    active(QPalette::Midlight),                                   // cl3DLight
+    active(QPalette::ToolTipText),                                // clInfoText
+    active(QPalette::ToolTipBase),                                // clInfoBk
+    active(QPalette::NoRole),                                     // unused index 25
+    active(QPalette::Link),                                       // clHotLight
+    active(QPalette::Highlight),                                  // clGradientActiveCaption
+    PaletteColor{QPalette::Inactive, QPalette::Highlight},        // clGradientInactiveCaption
+    active(QPalette::Highlight),                                  // clMenuHighlight
+    active(QPalette::Window),                                     // clMenuBar
 };
 
 QColor systemColorToQColor(TColor color) {

@@ -7,12 +7,12 @@
 #include "platform/MountTable.h"
 #include "platform/OrviaError.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <optional>
-#include <unistd.h>
 
 namespace orvia {
 
@@ -134,7 +134,8 @@ std::optional<QString> discardFile(const QString& name, bool toTrash) {
     if (toTrash ? file.moveToTrash() : file.remove()) {
         return std::nullopt;
     }
-    const QString failure = toTrash ? QString("Cannot move %1 to the Recycle Bin: %2") : QString("Cannot delete %1: %2");
+    const QString failure =
+        toTrash ? QString("Cannot move %1 to the Recycle Bin: %2") : QString("Cannot delete %1: %2");
     return failure.arg(name, file.errorString());
 }
 

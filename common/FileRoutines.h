@@ -56,14 +56,13 @@ struct ListFilesOptions {
     bool includeFolders = false;
     bool includeHidden = false;
     bool includeSystem = false;
-    bool reportError = false;  // tell the user when the folder cannot be listed
+    bool reportError = false;   // tell the user when the folder cannot be listed
     QString extensionFilter{};  // ExtensionInList patterns such as "*.jpg;*.png"; empty lists all
 };
 
 // Fills `list` with the entries of `folder` matching `pattern` (empty means "*.*").
 // False when the folder cannot be listed.
-bool ListFiles(QStringList& list, const QString& folder, const QString& pattern,
-               const ListFilesOptions& options = {});
+bool ListFiles(QStringList& list, const QString& folder, const QString& pattern, const ListFilesOptions& options = {});
 
 struct DeleteOptions {
     bool allowUndo = true;  // to the trash rather than deleted for good

@@ -294,9 +294,8 @@ QString UniqueFileName(const QString& fileName, const QString& separator, int di
         series = continueSeries(series.base, separator);
     }
     for (qint64 number = series.firstNumber; number <= kLastNumber; ++number) {
-        const QString candidate = digits == 0 && number == 1
-                                      ? fileName
-                                      : numberedName(series.base, separator, number, digits) + extension;
+        const QString candidate =
+            digits == 0 && number == 1 ? fileName : numberedName(series.base, separator, number, digits) + extension;
         if (!isNameTaken(candidate)) {
             return candidate;
         }

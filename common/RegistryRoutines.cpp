@@ -10,7 +10,8 @@ void WriteRegString(const QString& key, const QString& name, const QString& valu
     if (!store.createKey(root, key)) {
         throw OrviaError(QStringLiteral("Error encountered saving registry"));
     }
-    const bool written = value.isEmpty() ? store.deleteValue(root, key, name) : store.writeString(root, key, name, value);
+    const bool written =
+        value.isEmpty() ? store.deleteValue(root, key, name) : store.writeString(root, key, name, value);
     if (!written) {
         throw OrviaError(QStringLiteral("Error encountered saving registry"));
     }

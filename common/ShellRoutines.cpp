@@ -37,7 +37,10 @@ bool isProgramFile(const QFileInfo& info) {
         return false;
     }
     const QByteArray start = file.read(4);
-    return start == "\x7f" "ELF" || start.startsWith("#!");
+    return start ==
+               "\x7f"
+               "ELF" ||
+           start.startsWith("#!");
 }
 
 // The program `target` names, as a path or as a name found on PATH; empty for anything else.

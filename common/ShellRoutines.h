@@ -17,11 +17,9 @@ enum ShellVerb : int { ShellVerbOpen = 0, ShellVerbPrint = 1, ShellVerbExplore =
 // "print" hands a file to lp. With an empty `file`, `parameters` names the target.
 // Raises OrviaError, with the system's reason, when the target or program is missing
 // or cannot be started.
-void ShellOpen(QWidget* owner, const QString& file, const QString& parameters = {},
-               int verbIndex = ShellVerbOpen);
+void ShellOpen(QWidget* owner, const QString& file, const QString& parameters = {}, int verbIndex = ShellVerbOpen);
 // ShellOpen that answers false instead of raising.
-bool TryShellOpen(QWidget* owner, const QString& file, const QString& parameters = {},
-                  int verbIndex = ShellVerbOpen);
+bool TryShellOpen(QWidget* owner, const QString& file, const QString& parameters = {}, int verbIndex = ShellVerbOpen);
 
 // Opens an address in the user's browser, warning the user when that fails.
 void OpenInBrowser(QWidget* owner, const QString& target);

@@ -51,8 +51,8 @@ bool isSeparator(QChar character) {
 
 // Removes the last character, both halves of a surrogate pair.
 void chopCharacter(QString& text) {
-    const bool surrogatePair = text.size() >= 2 && text.back().isLowSurrogate() &&
-                               text[text.size() - 2].isHighSurrogate();
+    const bool surrogatePair =
+        text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
     text.chop(surrogatePair ? 2 : 1);
 }
 

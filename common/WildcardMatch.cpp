@@ -36,8 +36,8 @@ bool MatchesWildcard(QStringView name, QStringView mask) {
     }
     qsizetype at = 0;
     qsizetype maskAt = 0;
-    qsizetype starAt = -1;      // the mask position after the last "*" met
-    qsizetype resumeAt = 0;     // where the name resumes when that "*" takes one more
+    qsizetype starAt = -1;   // the mask position after the last "*" met
+    qsizetype resumeAt = 0;  // where the name resumes when that "*" takes one more
     while (at < name.size()) {
         const Character character = characterAt(name, at);
         if (maskAt < mask.size() && mask[maskAt] == u'*') {

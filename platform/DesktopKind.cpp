@@ -23,10 +23,10 @@ constexpr DesktopName kCurrentDesktopNames[] = {
 // Session names vary by distribution and display manager ("gnome-xorg", "plasmawayland",
 // "cinnamon2d", "xubuntu"), so only their beginning counts.
 constexpr DesktopName kSessionPrefixes[] = {
-    {"gnome", DesktopKind::Gnome},    {"ubuntu", DesktopKind::Gnome},      {"unity", DesktopKind::Gnome},
-    {"budgie", DesktopKind::Gnome},   {"pantheon", DesktopKind::Gnome},    {"cinnamon", DesktopKind::Cinnamon},
-    {"mate", DesktopKind::Mate},      {"plasma", DesktopKind::KdePlasma},  {"kde", DesktopKind::KdePlasma},
-    {"xfce", DesktopKind::Xfce},      {"xubuntu", DesktopKind::Xfce},
+    {"gnome", DesktopKind::Gnome},  {"ubuntu", DesktopKind::Gnome},     {"unity", DesktopKind::Gnome},
+    {"budgie", DesktopKind::Gnome}, {"pantheon", DesktopKind::Gnome},   {"cinnamon", DesktopKind::Cinnamon},
+    {"mate", DesktopKind::Mate},    {"plasma", DesktopKind::KdePlasma}, {"kde", DesktopKind::KdePlasma},
+    {"xfce", DesktopKind::Xfce},    {"xubuntu", DesktopKind::Xfce},
 };
 
 DesktopKind fromCurrentDesktop(const QString& currentDesktop) {

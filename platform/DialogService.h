@@ -25,8 +25,8 @@ struct FileDialogRequest {
 
 struct FolderDialogRequest {
     QString title;
-    QString root;     // where browsing starts when there is no initial folder
-    QString folder;   // initial folder, selected when the dialog opens
+    QString root;    // where browsing starts when there is no initial folder
+    QString folder;  // initial folder, selected when the dialog opens
     bool showFiles = false;
     bool newFolderButton = false;
 };
@@ -38,8 +38,8 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    virtual MessageAnswer message(QWidget* owner, MessageIcon icon, const QString& text,
-                                  MessageButtons buttons, const QString& caption) = 0;
+    virtual MessageAnswer message(QWidget* owner, MessageIcon icon, const QString& text, MessageButtons buttons,
+                                  const QString& caption) = 0;
     virtual void beep() = 0;
     virtual std::optional<QString> openFile(QWidget* owner, const FileDialogRequest& request) = 0;
     virtual std::optional<QStringList> openFiles(QWidget* owner, const FileDialogRequest& request) = 0;
@@ -65,8 +65,8 @@ public:
 };
 
 // Shorthands for the message boxes of the program; the caption is the application's name.
-MessageAnswer ShowMessage(MessageIcon icon, const QString& text,
-                          MessageButtons buttons = MessageButtons::OK, QWidget* owner = nullptr);
+MessageAnswer ShowMessage(MessageIcon icon, const QString& text, MessageButtons buttons = MessageButtons::OK,
+                          QWidget* owner = nullptr);
 void Beep();
 
 }  // namespace orvia

@@ -3,12 +3,12 @@
 #include "platform/PlatformLog.h"
 #include "platform/UserFolders.h"
 
-#include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 
 namespace orvia {
 

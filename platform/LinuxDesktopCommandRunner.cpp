@@ -59,9 +59,9 @@ CommandResult LinuxDesktopCommandRunner::evaluatePlasmaScript(const QString& scr
     if (!bus.isConnected()) {
         return {false, {}, QStringLiteral("no session bus to reach the Plasma shell on")};
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"), QStringLiteral("org.kde.PlasmaShell"),
-        QStringLiteral("evaluateScript"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.kde.plasmashell"), QStringLiteral("/PlasmaShell"),
+                                       QStringLiteral("org.kde.PlasmaShell"), QStringLiteral("evaluateScript"));
     call << script;
     const QDBusMessage reply = bus.call(call, QDBus::Block, int(kAnswerTimeout.count()));
     if (reply.type() == QDBusMessage::ErrorMessage) {

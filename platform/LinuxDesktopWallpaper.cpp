@@ -149,8 +149,8 @@ WallpaperResult applyThroughGSettings(DesktopCommandRunner& commands, DesktopKin
 // Qt Quick's Image.fillMode values, which the Plasma image wallpaper takes as its FillMode.
 int plasmaFillMode(WallpaperPlacement placement) {
     switch (placement) {
-    case WallpaperPlacement::Tile: return 3;    // Image.Tile
-    case WallpaperPlacement::Center: return 6;  // Image.Pad
+    case WallpaperPlacement::Tile: return 3;     // Image.Tile
+    case WallpaperPlacement::Center: return 6;   // Image.Pad
     case WallpaperPlacement::Stretch: return 0;  // Image.Stretch
     }
     return 0;
@@ -175,7 +175,8 @@ QString plasmaWallpaperScript(const QString& imageUrl, WallpaperPlacement placem
         QStringLiteral("    desktop.writeConfig(\"Image\", image);"),
         QStringLiteral("    desktop.writeConfig(\"FillMode\", fillMode);"),
         QStringLiteral("}"),
-    }.join(u'\n');
+    }
+        .join(u'\n');
 }
 
 WallpaperResult applyThroughPlasmaShell(DesktopCommandRunner& commands, const QByteArray& file,
@@ -235,8 +236,8 @@ WallpaperResult applyThroughXfconf(DesktopCommandRunner& commands, const QByteAr
     const QString style = QString::number(xfceImageStyle(placement));
     for (const QString& imageProperty : imageProperties) {
         const QString folder = imageProperty.chopped(kXfceImageProperty.size());
-        WallpaperResult result = setXfceProperty(commands, folder + QStringLiteral("image-style"),
-                                                 QStringLiteral("int"), style);
+        WallpaperResult result =
+            setXfceProperty(commands, folder + QStringLiteral("image-style"), QStringLiteral("int"), style);
         if (result.applied) {
             result = setXfceProperty(commands, imageProperty, QStringLiteral("string"), *picture);
         }

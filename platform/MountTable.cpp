@@ -28,11 +28,11 @@ const QStringList& removableMediaFolders() {
 }
 
 bool isNetworkFileSystem(const QString& fileSystem) {
-    static const QStringList kernelTypes{"nfs", "nfs4", "cifs", "smb3", "smbfs", "sshfs", "ncpfs",
-                                         "afs", "ceph", "9p", "glusterfs", "lustre", "davfs"};
-    static const QStringList fuseTypes{"fuse.sshfs", "fuse.rclone", "fuse.gvfsd-fuse", "fuse.s3fs",
-                                       "fuse.curlftpfs", "fuse.davfs2", "fuse.glusterfs", "fuse.cephfs",
-                                       "fuse.gcsfuse", "fuse.smbnetfs"};
+    static const QStringList kernelTypes{"nfs", "nfs4", "cifs", "smb3",      "smbfs",  "sshfs", "ncpfs",
+                                         "afs", "ceph", "9p",   "glusterfs", "lustre", "davfs"};
+    static const QStringList fuseTypes{"fuse.sshfs",     "fuse.rclone",  "fuse.gvfsd-fuse", "fuse.s3fs",
+                                       "fuse.curlftpfs", "fuse.davfs2",  "fuse.glusterfs",  "fuse.cephfs",
+                                       "fuse.gcsfuse",   "fuse.smbnetfs"};
     return kernelTypes.contains(fileSystem) || fuseTypes.contains(fileSystem);
 }
 

@@ -9,8 +9,7 @@ namespace orvia {
 // turn it into a message box or a log line. The text is the user-facing message.
 class OrviaError : public std::runtime_error {
 public:
-    explicit OrviaError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit OrviaError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
 
     const QString& message() const noexcept { return message_; }
 

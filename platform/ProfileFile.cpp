@@ -2,6 +2,8 @@
 
 #include "platform/PlatformLog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,8 +16,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvia {
 
@@ -77,8 +77,8 @@ std::optional<QString> headerName(const QString& line) {
 }
 
 QString unquoted(const QString& value) {
-    const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-                        value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
     return quoted ? value.sliced(1, value.size() - 2) : value;
 }
 
@@ -121,8 +121,8 @@ Document parse(QStringList lines) {
 
 QStringList linesOf(const QByteArray& bytes) {
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-    const QByteArrayView text = bytes.startsWith(byteOrderMark) ? QByteArrayView(bytes).sliced(3)
-                                                                : QByteArrayView(bytes);
+    const QByteArrayView text =
+        bytes.startsWith(byteOrderMark) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
     QStringList lines = QString::fromUtf8(text).split(u'\n');
     if (lines.last().isEmpty()) {
         lines.removeLast();  // what follows the final line break
@@ -157,8 +157,7 @@ struct FileStamp {
 };
 
 FileStamp stampOf(const struct stat& info) {
-    return {info.st_dev, info.st_ino, info.st_size,
-            qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    return {info.st_dev, info.st_ino, info.st_size, qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 struct CachedFile {
@@ -196,8 +195,7 @@ std::shared_ptr<const Document> loadLocked(QHash<QString, CachedFile>& files, co
         qCWarning(lcProfile).noquote() << "cannot examine" << path << ":" << qt_error_string(error);
         return nullptr;
     }
-    if (const auto cached = files.constFind(path);
-        cached != files.cend() && cached->stamp == stampOf(info)) {
+    if (const auto cached = files.constFind(path); cached != files.cend() && cached->stamp == stampOf(info)) {
         return cached->document;
     }
     QFile file(path);
@@ -306,16 +304,14 @@ bool storableEntry(const QString& key, const QString& value) {
     return !headerName(line) && entry && entry->key == key.trimmed();
 }
 
-bool storable(const QString& path, const QString& section,
-              const QList<QPair<QString, QString>>& entries) {
-    const bool entriesStorable = std::all_of(entries.cbegin(), entries.cend(), [](const auto& entry) {
-        return storableEntry(entry.first, entry.second);
-    });
+bool storable(const QString& path, const QString& section, const QList<QPair<QString, QString>>& entries) {
+    const bool entriesStorable = std::all_of(
+        entries.cbegin(), entries.cend(), [](const auto& entry) { return storableEntry(entry.first, entry.second); });
     if (storableSection(section) && entriesStorable) {
         return true;
     }
-    qCWarning(lcProfile) << "refusing to write names or values that would not read back into section"
-                         << section << "of" << path;
+    qCWarning(lcProfile) << "refusing to write names or values that would not read back into section" << section << "of"
+                         << path;
     return false;
 }
 
@@ -331,8 +327,8 @@ QStringList withSectionAppended(QStringList lines, const QString& section, const
 // The lines with the body of `section` rebuilt: the lines in `dropped` left out and
 // `added` placed after the last non-blank line that remains, so that blank lines
 // separating the section from the next one stay at its end.
-QStringList withSectionRebuilt(const QStringList& lines, const Section& section,
-                               const QSet<qsizetype>& dropped, const QStringList& added) {
+QStringList withSectionRebuilt(const QStringList& lines, const Section& section, const QSet<qsizetype>& dropped,
+                               const QStringList& added) {
     QStringList body;
     for (qsizetype index = section.headerLine + 1; index < section.endLine; ++index) {
         if (!dropped.contains(index)) {
@@ -391,13 +387,11 @@ QString ProfileFile::readString(const QString& path, const QString& section, con
     return fittedToBuffer(entry ? entry->value : defaultValue, bufferLength);
 }
 
-int ProfileFile::readInteger(const QString& path, const QString& section, const QString& key,
-                             int defaultValue) {
+int ProfileFile::readInteger(const QString& path, const QString& section, const QString& key, int defaultValue) {
     return leadingInteger(readString(path, section, key)).value_or(defaultValue);
 }
 
-bool ProfileFile::writeString(const QString& path, const QString& section, const QString& key,
-                              const QString& value) {
+bool ProfileFile::writeString(const QString& path, const QString& section, const QString& key, const QString& value) {
     if (!storable(path, section, {{key, value}})) {
         return false;
     }

@@ -40,14 +40,12 @@ public:
     // buffer, the result holds at most bufferLength - 1 characters (UTF-16 units;
     // a surrogate pair is never split): a longer value comes back cut.
     static QString readString(const QString& path, const QString& section, const QString& key,
-                              const QString& defaultValue = {},
-                              qsizetype bufferLength = DefaultBufferLength);
+                              const QString& defaultValue = {}, qsizetype bufferLength = DefaultBufferLength);
 
     // The value of `key` read as a decimal integer: an optional sign and the leading
     // digits, the rest ignored ("12px" is 12). `defaultValue` when the key is missing
     // or its value starts with no digit; values beyond the range of int are clamped.
-    static int readInteger(const QString& path, const QString& section, const QString& key,
-                           int defaultValue);
+    static int readInteger(const QString& path, const QString& section, const QString& key, int defaultValue);
 
     // Sets `key` in `section` to `value`. The file and the section are created when
     // missing (a new section goes at the end, a new key after the last non-blank line
@@ -57,8 +55,7 @@ public:
     // an entry line that would read as a section header, a line break anywhere), when
     // the file exists but cannot be read, or when it cannot be written (a missing
     // folder is not created).
-    static bool writeString(const QString& path, const QString& section, const QString& key,
-                            const QString& value);
+    static bool writeString(const QString& path, const QString& section, const QString& key, const QString& value);
 
     // Replaces all entries of `section` with `entries`, in that order, creating the
     // file and the section when missing; the section's other lines stay. Fails like

@@ -2,14 +2,14 @@
 
 #include "platform/PlatformLog.h"
 
-#include <QDeadlineTimer>
-#include <chrono>
-#include <functional>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/operation.h>
+#include <QDeadlineTimer>
+#include <chrono>
+#include <functional>
 
 namespace orvia {
 
@@ -177,9 +177,8 @@ std::optional<bool> PulseSystemMixer::muted() {
     }
     std::optional<bool> mute;
     QString error;
-    const bool answered =
-        connection->finish(pa_context_get_sink_info_by_name(connection->context(), kDefaultSink, onSinkInfo, &mute),
-                           error);
+    const bool answered = connection->finish(
+        pa_context_get_sink_info_by_name(connection->context(), kDefaultSink, onSinkInfo, &mute), error);
     if (!answered || !mute) {
         reportFailure(QStringLiteral("cannot read the mute of the default output: %1")
                           .arg(answered ? connection->errorText() : error));

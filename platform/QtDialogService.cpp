@@ -82,8 +82,8 @@ void Beep() {
     DialogService::current().beep();
 }
 
-MessageAnswer QtDialogService::message(QWidget* owner, MessageIcon icon, const QString& text,
-                                       MessageButtons buttons, const QString& caption) {
+MessageAnswer QtDialogService::message(QWidget* owner, MessageIcon icon, const QString& text, MessageButtons buttons,
+                                       const QString& caption) {
     QMessageBox box(boxIcon(icon), caption, text, boxButtons(buttons), ownerOrActive(owner));
     return answerOf(box.exec());
 }
@@ -93,8 +93,8 @@ void QtDialogService::beep() {
 }
 
 std::optional<QString> QtDialogService::openFile(QWidget* owner, const FileDialogRequest& request) {
-    const QString start = request.fileName.isEmpty() ? request.folder
-                                                     : QFileInfo(request.folder, request.fileName).filePath();
+    const QString start =
+        request.fileName.isEmpty() ? request.folder : QFileInfo(request.folder, request.fileName).filePath();
     const QString chosen = QFileDialog::getOpenFileName(ownerOrActive(owner), request.title, start, request.filter);
     return chosen.isEmpty() ? std::nullopt : std::optional(chosen);
 }

@@ -7,8 +7,8 @@ namespace orvia {
 // The dialogs a person answers: QMessageBox, QFileDialog, QColorDialog, QFontDialog.
 class QtDialogService final : public DialogService {
 public:
-    MessageAnswer message(QWidget* owner, MessageIcon icon, const QString& text,
-                          MessageButtons buttons, const QString& caption) override;
+    MessageAnswer message(QWidget* owner, MessageIcon icon, const QString& text, MessageButtons buttons,
+                          const QString& caption) override;
     void beep() override;
     std::optional<QString> openFile(QWidget* owner, const FileDialogRequest& request) override;
     std::optional<QStringList> openFiles(QWidget* owner, const FileDialogRequest& request) override;

@@ -2,12 +2,12 @@
 
 #include "platform/PlatformLog.h"
 
+#include <sqlite3.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <sqlite3.h>
 
 namespace orvia {
 
@@ -127,8 +127,8 @@ std::optional<std::pair<RegistryRoot, QString>> ParseRootedKey(const QString& ro
     const QString first = path.section(kSeparator, 0, 0).toUpper();
     const QString rest = path.section(kSeparator, 1);
     static const std::pair<const char*, RegistryRoot> names[] = {
-        {"HKEY_CURRENT_USER", RegistryRoot::CurrentUser}, {"HKCU", RegistryRoot::CurrentUser},
-        {"HKEY_CLASSES_ROOT", RegistryRoot::ClassesRoot}, {"HKCR", RegistryRoot::ClassesRoot},
+        {"HKEY_CURRENT_USER", RegistryRoot::CurrentUser},   {"HKCU", RegistryRoot::CurrentUser},
+        {"HKEY_CLASSES_ROOT", RegistryRoot::ClassesRoot},   {"HKCR", RegistryRoot::ClassesRoot},
         {"HKEY_LOCAL_MACHINE", RegistryRoot::LocalMachine}, {"HKLM", RegistryRoot::LocalMachine},
     };
     for (const auto& [name, root] : names) {
@@ -325,7 +325,10 @@ bool RegistryStore::deleteKey(RegistryRoot root, const QString& key) {
         return false;
     }
     Statement remove(*this, "DELETE FROM reg_keys WHERE root = ?1 AND (folded = ?2 OR (folded > ?3 AND folded < ?4))");
-    remove.bind(1, rootCode(root)).bind(2, foldedKey).bind(3, lowerBoundBelow(foldedKey)).bind(4, upperBoundBelow(foldedKey));
+    remove.bind(1, rootCode(root))
+        .bind(2, foldedKey)
+        .bind(3, lowerBoundBelow(foldedKey))
+        .bind(4, upperBoundBelow(foldedKey));
     return endWrite(remove.run());
 }
 
@@ -348,8 +351,9 @@ QStringList RegistryStore::subKeyNames(RegistryRoot root, const QString& key) co
 
 QStringList RegistryStore::valueNames(RegistryRoot root, const QString& key) const {
     std::lock_guard lock(mutex_);
-    Statement query(*this, "SELECT v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
-                         "WHERE k.root = ?1 AND k.folded = ?2 ORDER BY v.folded");
+    Statement query(*this,
+                    "SELECT v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
+                    "WHERE k.root = ?1 AND k.folded = ?2 ORDER BY v.folded");
     query.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key)));
     QStringList names;
     while (query.step() == SQLITE_ROW) {
@@ -361,8 +365,9 @@ QStringList RegistryStore::valueNames(RegistryRoot root, const QString& key) con
 std::optional<RegistryValue> RegistryStore::readValue(RegistryRoot root, const QString& key,
                                                       const QString& name) const {
     std::lock_guard lock(mutex_);
-    Statement query(*this, "SELECT v.kind, v.data, v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
-                         "WHERE k.root = ?1 AND k.folded = ?2 AND v.folded = ?3");
+    Statement query(*this,
+                    "SELECT v.kind, v.data, v.name FROM reg_values v JOIN reg_keys k ON v.key_id = k.id "
+                    "WHERE k.root = ?1 AND k.folded = ?2 AND v.folded = ?3");
     query.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key))).bind(3, folded(name));
     if (query.step() != SQLITE_ROW) {
         return std::nullopt;
@@ -379,8 +384,8 @@ std::optional<RegistryValue> RegistryStore::readValue(RegistryRoot root, const Q
     return value;
 }
 
-bool RegistryStore::writeValue(RegistryRoot root, const QString& key, const QString& name,
-                               RegistryValue::Kind kind, const QString& text, quint32 integer) {
+bool RegistryStore::writeValue(RegistryRoot root, const QString& key, const QString& name, RegistryValue::Kind kind,
+                               const QString& text, quint32 integer) {
     std::lock_guard lock(mutex_);
     if (!beginWrite()) {
         return false;
@@ -390,8 +395,9 @@ bool RegistryStore::writeValue(RegistryRoot root, const QString& key, const QStr
         return endWrite(false);
     }
     // An existing value keeps the spelling of its name.
-    Statement upsert(*this, "INSERT INTO reg_values (key_id, name, folded, kind, data) VALUES (?1, ?2, ?3, ?4, ?5) "
-                          "ON CONFLICT (key_id, folded) DO UPDATE SET kind = excluded.kind, data = excluded.data");
+    Statement upsert(*this,
+                     "INSERT INTO reg_values (key_id, name, folded, kind, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+                     "ON CONFLICT (key_id, folded) DO UPDATE SET kind = excluded.kind, data = excluded.data");
     upsert.bind(1, *id).bind(2, name).bind(3, folded(name)).bind(4, int(kind));
     if (kind == RegistryValue::Kind::Integer) {
         upsert.bind(5, qint64(integer));
@@ -418,8 +424,9 @@ bool RegistryStore::deleteValue(RegistryRoot root, const QString& key, const QSt
     if (!beginWrite()) {
         return false;
     }
-    Statement remove(*this, "DELETE FROM reg_values WHERE folded = ?3 AND key_id = "
-                          "(SELECT id FROM reg_keys WHERE root = ?1 AND folded = ?2)");
+    Statement remove(*this,
+                     "DELETE FROM reg_values WHERE folded = ?3 AND key_id = "
+                     "(SELECT id FROM reg_keys WHERE root = ?1 AND folded = ?2)");
     remove.bind(1, rootCode(root)).bind(2, folded(NormalizedKeyPath(key))).bind(3, folded(name));
     return endWrite(remove.run());
 }

@@ -17,9 +17,9 @@ enum class RegistryRoot { CurrentUser, ClassesRoot, LocalMachine };
 struct RegistryValue {
     enum class Kind { String = 1, Integer = 4 };  // REG_SZ and REG_DWORD
     Kind kind = Kind::String;
-    QString name;          // as spelt when the value was created
-    QString text;          // the string, or the integer in decimal
-    quint32 integer = 0;   // meaningful for Kind::Integer
+    QString name;         // as spelt when the value was created
+    QString text;         // the string, or the integer in decimal
+    quint32 integer = 0;  // meaningful for Kind::Integer
 };
 
 // The per-user settings store: keys under three roots, each holding named string

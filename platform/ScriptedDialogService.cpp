@@ -10,8 +10,8 @@ void ScriptedDialogService::clear() {
     beeps_ = 0;
 }
 
-MessageAnswer ScriptedDialogService::message(QWidget*, MessageIcon icon, const QString& text,
-                                             MessageButtons buttons, const QString&) {
+MessageAnswer ScriptedDialogService::message(QWidget*, MessageIcon icon, const QString& text, MessageButtons buttons,
+                                             const QString&) {
     messages_.append({icon, text, buttons});
     if (!messageAnswers_.empty()) {
         const MessageAnswer answer = messageAnswers_.front();

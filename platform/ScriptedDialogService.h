@@ -31,8 +31,8 @@ public:
     int beeps() const { return beeps_; }
     void clear();
 
-    MessageAnswer message(QWidget* owner, MessageIcon icon, const QString& text,
-                          MessageButtons buttons, const QString& caption) override;
+    MessageAnswer message(QWidget* owner, MessageIcon icon, const QString& text, MessageButtons buttons,
+                          const QString& caption) override;
     void beep() override { ++beeps_; }
     std::optional<QString> openFile(QWidget* owner, const FileDialogRequest& request) override;
     std::optional<QStringList> openFiles(QWidget* owner, const FileDialogRequest& request) override;

@@ -1,8 +1,8 @@
 #include "platform/VersionInfo.h"
 
+#include <elf.h>
 #include <QFile>
 #include <cstring>
-#include <elf.h>
 
 namespace orvia {
 
@@ -72,8 +72,8 @@ ReadResult ReadVersionStrings(const QString& programFile) {
         return VersionReadFailure::Error;
     }
     unsigned char ident[EI_NIDENT] = {};
-    if (file.read(reinterpret_cast<char*>(ident), EI_NIDENT) != EI_NIDENT ||
-        std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) {
+    if (file.read(reinterpret_cast<char*>(ident), EI_NIDENT) != EI_NIDENT || std::memcmp(ident, ELFMAG, SELFMAG) != 0 ||
+        ident[EI_DATA] != ELFDATA2LSB) {
         return VersionReadFailure::NoResource;
     }
     if (ident[EI_CLASS] == ELFCLASS64) {

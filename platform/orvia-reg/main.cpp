@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(RegistryStore&, const QStringList&)>> commands = {
-        {"query", queryCommand}, {"set", setCommand}, {"delete", deleteCommand}, {"export", exportCommand}, {"import", importCommand},
+        {"query", queryCommand},   {"set", setCommand},       {"delete", deleteCommand},
+        {"export", exportCommand}, {"import", importCommand},
     };
     const auto command = args.isEmpty() ? commands.end() : commands.find(args.takeFirst().toLower());
     if (command == commands.end()) {

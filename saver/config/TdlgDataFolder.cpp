@@ -49,12 +49,11 @@ TdlgDataFolder::TdlgDataFolder(QWidget* parent) : QDialog(parent) {
 
 void TdlgDataFolder::buildControls() {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(wrappedLabel(
-        QStringLiteral("Select the folder where Orvia should store and retrieve data (file descriptions, "
-                       "favorites lists, etc)"),
-        "lblPrompt", this));
     layout->addWidget(
-        wrappedLabel(QStringLiteral("If you are unsure, choose the \"Orvia\" option"), "lblHint", this));
+        wrappedLabel(QStringLiteral("Select the folder where Orvia should store and retrieve data (file descriptions, "
+                                    "favorites lists, etc)"),
+                     "lblPrompt", this));
+    layout->addWidget(wrappedLabel(QStringLiteral("If you are unsure, choose the \"Orvia\" option"), "lblHint", this));
 
     grpOptions_ = new QButtonGroup(this);
     for (const OptionControl& control : kOptionControls) {

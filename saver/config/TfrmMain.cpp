@@ -118,8 +118,9 @@ void TfrmMain::FormCreate(bool uninstall) {
     try {
         establishFolders();
     } catch (const std::exception& error) {
-        ShowMessage(MessageIcon::Warning, QStringLiteral("Form creation error!: %1").arg(QString::fromUtf8(error.what())),
-                    MessageButtons::OK, this);
+        ShowMessage(MessageIcon::Warning,
+                    QStringLiteral("Form creation error!: %1").arg(QString::fromUtf8(error.what())), MessageButtons::OK,
+                    this);
     }
     createEngine();
 }
@@ -186,8 +187,9 @@ SettingsStore TfrmMain::settingsStore() {
     environment.dataFolder = settings_.DataPath;
     environment.setDefaultFormats = [this](FormatSettings& formats) {
         MciExtensions mci(UserFolders::WindowsFolder(), registry_);
-        FormatListBuilder(formats, mci, programFolder_, [] { return DocumentView::CanBeCreated(); })
-            .SetDefaultFormats(false);
+        FormatListBuilder(formats, mci, programFolder_, [] {
+            return DocumentView::CanBeCreated();
+        }).SetDefaultFormats(false);
     };
     environment.defaultSourceFolder = [this] {
         return getDefaultDir(DefaultDirFolders::ofThisSystem(programFolder_), IsInteractive(int(runMode_), false));

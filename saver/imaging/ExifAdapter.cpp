@@ -38,7 +38,8 @@ QString guarded(Work&& work) {
 
 void setOrientationIfPresent(Exiv2::ExifData& exif, const char* key) {
     auto found = exif.findKey(Exiv2::ExifKey(key));
-    if (found != exif.end()) found->setValue("1");
+    if (found != exif.end())
+        found->setValue("1");
 }
 
 }  // namespace
@@ -53,17 +54,24 @@ ExifAdapter::Fields ExifAdapter::read(const QString& fileName) {
         if (orientation != exif.end() && orientation->count() > 0)
             fields.orientation = int(orientation->toLong());
         const auto taken = exif.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
-        if (taken != exif.end()) fields.dateTimeOriginal = QString::fromStdString(taken->toString());
+        if (taken != exif.end())
+            fields.dateTimeOriginal = QString::fromStdString(taken->toString());
         const auto maker = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
-        if (maker != exif.end()) fields.cameraMaker = QString::fromStdString(maker->toString());
+        if (maker != exif.end())
+            fields.cameraMaker = QString::fromStdString(maker->toString());
         const auto model = exif.findKey(Exiv2::ExifKey("Exif.Image.Model"));
-        if (model != exif.end()) fields.cameraModel = QString::fromStdString(model->toString());
+        if (model != exif.end())
+            fields.cameraModel = QString::fromStdString(model->toString());
         const auto exposure = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
-        if (exposure != exif.end() && exposure->count() > 0) fields.exposureTime = double(exposure->toFloat());
+        if (exposure != exif.end() && exposure->count() > 0)
+            fields.exposureTime = double(exposure->toFloat());
         for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
-            if (datum.record() != 2) continue;
-            if (datum.tag() == 120) fields.iptcCaption = iptcText(datum);
-            if (datum.tag() == 25) fields.iptcKeywords.append(iptcText(datum));
+            if (datum.record() != 2)
+                continue;
+            if (datum.tag() == 120)
+                fields.iptcCaption = iptcText(datum);
+            if (datum.tag() == 25)
+                fields.iptcKeywords.append(iptcText(datum));
         }
     });
     return fields;
@@ -91,8 +99,8 @@ ExifAdapter::Rewritten ExifAdapter::withMetadataOf(const QByteArray& encoded, co
     Rewritten result;
     result.error = guarded([&] {
         const Exiv2::Image::AutoPtr from = openWithMetadata(source);
-        Exiv2::Image::AutoPtr to = Exiv2::ImageFactory::open(
-            reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
+        Exiv2::Image::AutoPtr to =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
         to->readMetadata();
         to->setMetadata(*from);
         if (resetOrientation) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 namespace orvia {
 
@@ -38,8 +38,7 @@ public:
 
     // The encoded picture `encoded` with the EXIF, IPTC, XMP and comment of the file
     // `source`; with `resetOrientation` the recorded orientation becomes normal (1).
-    static Rewritten withMetadataOf(const QByteArray& encoded, const QString& source,
-                                    bool resetOrientation);
+    static Rewritten withMetadataOf(const QByteArray& encoded, const QString& source, bool resetOrientation);
 };
 
 }  // namespace orvia

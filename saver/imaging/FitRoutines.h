@@ -9,7 +9,7 @@ namespace orvia {
 int RoundHalfEven(double value);
 
 struct FitOptions {
-    bool fill = false;  // cover the box instead of fitting inside it
+    bool fill = false;    // cover the box instead of fitting inside it
     int cropPercent = 0;  // share of the picture allowed to fall outside the box when filling
     bool centreVertically = false;
     bool centreHorizontally = false;

@@ -12,9 +12,12 @@ constexpr int kExifTurnedClockwise = 6;
 constexpr int kExifTurnedAntiClockwise = 8;
 
 quint8 turnedFlag(const ImageParams& params) {
-    if (!params.orientationApplied) return 0;
-    if (params.exifOrientation == kExifTurnedClockwise) return 2;
-    if (params.exifOrientation == kExifTurnedAntiClockwise) return 1;
+    if (!params.orientationApplied)
+        return 0;
+    if (params.exifOrientation == kExifTurnedClockwise)
+        return 2;
+    if (params.exifOrientation == kExifTurnedAntiClockwise)
+        return 1;
     return 0;
 }
 
@@ -39,7 +42,8 @@ QString GetFileTypeName(int fileType) {
 QString GetColorDepthText(int bitsPerPixel, bool numbersOnly) {
     if (bitsPerPixel >= 1 && bitsPerPixel <= 8) {
         const QString colours = QString::number(1 << bitsPerPixel);
-        if (numbersOnly) return colours;
+        if (numbersOnly)
+            return colours;
         return bitsPerPixel == 1 ? QCoreApplication::translate("orvia", "Monochrome")
                                  : QCoreApplication::translate("orvia", "%1 colors").arg(colours);
     }
@@ -47,14 +51,18 @@ QString GetColorDepthText(int bitsPerPixel, bool numbersOnly) {
         const QString colours = QCoreApplication::translate("orvia", "65,536");
         return numbersOnly ? colours : QCoreApplication::translate("orvia", "%1 colors").arg(colours);
     }
-    if (!numbersOnly) return QCoreApplication::translate("orvia", "%1 bit color").arg(bitsPerPixel);
-    if (bitsPerPixel == 24) return QCoreApplication::translate("orvia", "16 Million");
-    if (bitsPerPixel == 32) return QCoreApplication::translate("orvia", "4 Billion");
+    if (!numbersOnly)
+        return QCoreApplication::translate("orvia", "%1 bit color").arg(bitsPerPixel);
+    if (bitsPerPixel == 24)
+        return QCoreApplication::translate("orvia", "16 Million");
+    if (bitsPerPixel == 32)
+        return QCoreApplication::translate("orvia", "4 Billion");
     return QCoreApplication::translate("orvia", "Unknown");
 }
 
 TImageProperties PropertiesFromParams(const ImageParams& params) {
-    if (params.fileType == kFileTypeUnknown) return {};
+    if (params.fileType == kFileTypeUnknown)
+        return {};
     TImageProperties properties;
     properties.fileType = params.fileType;
     properties.typeName = GetFileTypeName(params.fileType);

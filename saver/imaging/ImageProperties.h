@@ -12,8 +12,8 @@ struct ImageParams {
     int height = 0;
     int bitsPerSample = 0;
     int samplesPerPixel = 0;
-    int jpegScaleUsed = 1;     // 1, 2, 4 or 8 for JPEG, else 1
-    int exifOrientation = 0;   // 0 when the file records none
+    int jpegScaleUsed = 1;    // 1, 2, 4 or 8 for JPEG, else 1
+    int exifOrientation = 0;  // 0 when the file records none
     bool orientationApplied = false;
 };
 

@@ -28,7 +28,8 @@ struct ErrorManager {
 void onMessage(j_common_ptr info, int level) {
     if (level < 0) {
         ++info->err->num_warnings;
-        if (info->err->msg_code == JWRN_JPEG_EOF) raiseError(info);
+        if (info->err->msg_code == JWRN_JPEG_EOF)
+            raiseError(info);
     }
 }
 
@@ -63,7 +64,8 @@ bool fitsAllocationLimit(const jpeg_decompress_struct& info, qint64 limit) {
 }
 
 void reportProgress(const DecompressJob& job, int line, int height) {
-    if (*job.progress && (line % 64 == 0 || line == height)) (*job.progress)(line * 100 / height);
+    if (*job.progress && (line % 64 == 0 || line == height))
+        (*job.progress)(line * 100 / height);
 }
 
 void readScanlines(jpeg_decompress_struct& info, DecompressJob& job, uchar* cmykLine) {
@@ -119,15 +121,16 @@ void runDecompress(DecompressJob& job) {
                                .arg(job.result.header.height);
         return;
     }
-    job.result.scale = JpegAdapter::scaleFor(job.result.header.width, job.result.header.height,
-                                             job.wantedWidth, job.wantedHeight);
+    job.result.scale =
+        JpegAdapter::scaleFor(job.result.header.width, job.result.header.height, job.wantedWidth, job.wantedHeight);
     info.scale_num = 1;
     info.scale_denom = unsigned(job.result.scale);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     prepareTarget(*job.target, int(info.output_width), int(info.output_height));
-    if (cmyk) cmykLine = static_cast<uchar*>(std::malloc(size_t(info.output_width) * 4));
+    if (cmyk)
+        cmykLine = static_cast<uchar*>(std::malloc(size_t(info.output_width) * 4));
     readScanlines(info, job, cmykLine);
     jpeg_finish_decompress(&info);
     std::free(cmykLine);
@@ -189,18 +192,19 @@ JpegAdapter::Header JpegAdapter::readHeader(const QByteArray& data) {
 }
 
 int JpegAdapter::scaleFor(int fullWidth, int fullHeight, int wantedWidth, int wantedHeight) {
-    if (wantedWidth <= 0 || wantedHeight <= 0) return 1;
+    if (wantedWidth <= 0 || wantedHeight <= 0)
+        return 1;
     for (int scale : {8, 4, 2}) {
         const int scaledWidth = (fullWidth + scale - 1) / scale;
         const int scaledHeight = (fullHeight + scale - 1) / scale;
-        if (scaledWidth >= wantedWidth && scaledHeight >= wantedHeight) return scale;
+        if (scaledWidth >= wantedWidth && scaledHeight >= wantedHeight)
+            return scale;
     }
     return 1;
 }
 
-JpegAdapter::Decoded JpegAdapter::decode(const QByteArray& data, int wantedWidth, int wantedHeight,
-                                         QImage& target, const std::function<void(int)>& progress,
-                                         qint64 allocationLimit) {
+JpegAdapter::Decoded JpegAdapter::decode(const QByteArray& data, int wantedWidth, int wantedHeight, QImage& target,
+                                         const std::function<void(int)>& progress, qint64 allocationLimit) {
     DecompressJob job{&data, wantedWidth, wantedHeight, allocationLimit, false, &target, &progress, {}};
     runDecompress(job);
     return job.result;

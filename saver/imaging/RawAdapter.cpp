@@ -35,27 +35,28 @@ using ProcessedImage = std::unique_ptr<libraw_processed_image_t, ProcessedImageD
 QImage toQImage(const libraw_processed_image_t& processed) {
     if (processed.type == LIBRAW_IMAGE_JPEG)
         return QImage::fromData(processed.data, int(processed.data_size), "jpeg");
-    if (processed.colors != 3 || processed.bits != 8) return {};
-    const QImage view(processed.data, processed.width, processed.height, processed.width * 3,
-                      QImage::Format_RGB888);
+    if (processed.colors != 3 || processed.bits != 8)
+        return {};
+    const QImage view(processed.data, processed.width, processed.height, processed.width * 3, QImage::Format_RGB888);
     return view.convertToFormat(QImage::Format_RGB32);
 }
 
 RawAdapter::Decoded makeImage(LibRaw& raw, bool thumbnail, RawAdapter::Decoded result) {
     int code = thumbnail ? raw.unpack_thumb() : raw.unpack();
-    if (code == LIBRAW_SUCCESS && !thumbnail) code = raw.dcraw_process();
+    if (code == LIBRAW_SUCCESS && !thumbnail)
+        code = raw.dcraw_process();
     if (code != LIBRAW_SUCCESS) {
         result.error = rawError(code);
         return result;
     }
-    const ProcessedImage processed(thumbnail ? raw.dcraw_make_mem_thumb(&code)
-                                             : raw.dcraw_make_mem_image(&code));
+    const ProcessedImage processed(thumbnail ? raw.dcraw_make_mem_thumb(&code) : raw.dcraw_make_mem_image(&code));
     if (!processed) {
         result.error = rawError(code);
         return result;
     }
     result.image = toQImage(*processed);
-    if (result.image.isNull()) result.error = QStringLiteral("Unsupported camera picture layout");
+    if (result.image.isNull())
+        result.error = QStringLiteral("Unsupported camera picture layout");
     return result;
 }
 
@@ -75,14 +76,15 @@ bool openRaw(LibRaw& raw, const QString& fileName, RawAdapter::Decoded& result) 
 
 RawAdapter::Decoded RawAdapter::decode(const QString& fileName, const Options& options) {
     auto raw = std::make_unique<LibRaw>(0);
-    if (options.bestDisplay) applyBestDisplay(raw->imgdata.params);
+    if (options.bestDisplay)
+        applyBestDisplay(raw->imgdata.params);
     raw->imgdata.params.half_size = options.halfSize ? 1 : 0;
     Decoded result;
-    if (!openRaw(*raw, fileName, result)) return result;
+    if (!openRaw(*raw, fileName, result))
+        return result;
     if (qint64(result.fullWidth) * result.fullHeight * 8 > options.allocationLimit) {
-        result.error = QStringLiteral("The picture is too large to load (%1 x %2)")
-                           .arg(result.fullWidth)
-                           .arg(result.fullHeight);
+        result.error =
+            QStringLiteral("The picture is too large to load (%1 x %2)").arg(result.fullWidth).arg(result.fullHeight);
         return result;
     }
     return makeImage(*raw, options.embeddedThumbnail, result);

@@ -10,8 +10,8 @@ namespace orvia {
 class RawAdapter {
 public:
     struct Options {
-        bool bestDisplay = true;      // the display tuning below instead of LibRaw's defaults
-        bool halfSize = false;        // decode every second pixel
+        bool bestDisplay = true;         // the display tuning below instead of LibRaw's defaults
+        bool halfSize = false;           // decode every second pixel
         bool embeddedThumbnail = false;  // the camera's preview instead of the sensor data
         qint64 allocationLimit = qint64(1024) * 1024 * 1024;
     };

@@ -33,11 +33,10 @@ struct ReaderModules::Module {
             qCWarning(lcReaderModules) << "cannot load" << library.fileName() << library.errorString();
             return false;
         }
-        const auto formatsOf = reinterpret_cast<OrviaReaderFormatsFunction>(
-            library.resolve(ORVIA_READER_FORMATS_SYMBOL));
+        const auto formatsOf =
+            reinterpret_cast<OrviaReaderFormatsFunction>(library.resolve(ORVIA_READER_FORMATS_SYMBOL));
         read = reinterpret_cast<OrviaReaderReadFunction>(library.resolve(ORVIA_READER_READ_SYMBOL));
-        release = reinterpret_cast<OrviaReaderReleaseFunction>(
-            library.resolve(ORVIA_READER_RELEASE_SYMBOL));
+        release = reinterpret_cast<OrviaReaderReleaseFunction>(library.resolve(ORVIA_READER_RELEASE_SYMBOL));
         if (!formatsOf || !read || !release) {
             qCWarning(lcReaderModules) << library.fileName() << "lacks the reader interface";
             return false;
@@ -53,12 +52,16 @@ ReaderModules::~ReaderModules() = default;
 void ReaderModules::registerFrom(const QString& folder, const QString& programFolder) {
     modules_.clear();
     QString lookIn = IncludeSlash(folder);
-    if (lookIn.isEmpty()) lookIn = IncludeSlash(programFolder);
-    if (lookIn.isEmpty()) lookIn = IncludeSlash(QCoreApplication::applicationDirPath());
+    if (lookIn.isEmpty())
+        lookIn = IncludeSlash(programFolder);
+    if (lookIn.isEmpty())
+        lookIn = IncludeSlash(QCoreApplication::applicationDirPath());
     for (const QString& name : {kRawModule, kJbigModule, kImageMagickModule}) {
-        if (!QFile::exists(lookIn + name + QStringLiteral(".so"))) continue;
+        if (!QFile::exists(lookIn + name + QStringLiteral(".so")))
+            continue;
         auto module = std::make_unique<Module>(name, lookIn + name);
-        if (module->load()) modules_.push_back(std::move(module));
+        if (module->load())
+            modules_.push_back(std::move(module));
     }
 }
 
@@ -69,7 +72,8 @@ bool ReaderModules::isPresent(const QString& baseName) const {
 
 QString ReaderModules::moduleFor(const FileExtension& extension) const {
     for (const auto& module : modules_) {
-        if (UpperExtensionInList(extension.text, module->formats)) return module->baseName;
+        if (UpperExtensionInList(extension.text, module->formats))
+            return module->baseName;
     }
     return {};
 }
@@ -86,8 +90,7 @@ QImage ReaderModules::read(const QString& baseName, const QString& fileName, QSt
     int width = 0;
     int height = 0;
     char message[kErrorSize] = {};
-    if (module.read(QFile::encodeName(fileName).constData(), &pixels, &width, &height, message,
-                    kErrorSize) != 0) {
+    if (module.read(QFile::encodeName(fileName).constData(), &pixels, &width, &height, message, kErrorSize) != 0) {
         error = QString::fromUtf8(message);
         return {};
     }

@@ -4,7 +4,6 @@
 #include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/ResamplerLanczos3.h"
 
-
 namespace orvia {
 
 namespace {
@@ -21,10 +20,8 @@ QImage withWorkingPixelLayout(const QImage& picture, bool convert1Bit) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
-    case QImage::Format_RGB888:
-        return picture;
-    default:
-        return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    case QImage::Format_RGB888: return picture;
+    default: return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     }
 }
 
@@ -41,12 +38,9 @@ QSize targetSize(const QSize& current, int width, int height) {
 
 ResampleFilter ResampleFilterFor(int quality) {
     switch (quality) {
-    case 1:
-        return ResampleFilter::FastLinear;
-    case 2:
-        return ResampleFilter::Lanczos3;
-    default:
-        return ResampleFilter::None;
+    case 1: return ResampleFilter::FastLinear;
+    case 2: return ResampleFilter::Lanczos3;
+    default: return ResampleFilter::None;
     }
 }
 
@@ -58,8 +52,7 @@ QImage ResampleImage(const QImage& picture, int width, int height, ResampleFilte
         thread_local ResamplerLanczos3 resampler;
         return resampler.resample(picture, width, height);
     }
-    case ResampleFilter::None:
-        break;
+    case ResampleFilter::None: break;
     }
     return picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -77,8 +70,8 @@ bool ResizeGraphic(QImage& picture, int width, int height, const ResizeOptions& 
         return false;
     }
     const QImage source = withWorkingPixelLayout(picture, options.convert1Bit);
-    const bool filtered = keepProportions ||
-                          (size.width() > kSmallestFilteredSide && size.height() > kSmallestFilteredSide);
+    const bool filtered =
+        keepProportions || (size.width() > kSmallestFilteredSide && size.height() > kSmallestFilteredSide);
     const ResampleFilter filter = filtered ? ResampleFilterFor(options.quality) : ResampleFilter::None;
     QImage result = ResampleImage(source, size.width(), size.height(), filter);
     if (result.isNull() && filter != ResampleFilter::None) {

@@ -16,7 +16,7 @@ QImage ResampleImage(const QImage& picture, int width, int height, ResampleFilte
 struct ResizeOptions {
     bool convert1Bit = false;  // a 1-bit picture is resampled as 24 bits
     bool reduceTo256 = false;  // the result gets a 256-colour palette
-    int quality = 0;  // see ResampleFilterFor
+    int quality = 0;           // see ResampleFilterFor
 };
 
 // Resizes `picture` in place to width x height; -1 for one side keeps the proportions.

@@ -33,10 +33,10 @@ private:
 
     Weights columnWeights_;
     Weights rowWeights_;
-    std::vector<float> rowRing_;  // rowWeights_.maxTaps source rows as floats
-    std::vector<int> ringRows_;  // which source row each ring slot holds, -1 for none
+    std::vector<float> rowRing_;            // rowWeights_.maxTaps source rows as floats
+    std::vector<int> ringRows_;             // which source row each ring slot holds, -1 for none
     std::vector<const float*> windowRows_;  // the rows of the current filter window
-    std::vector<float> columnSums_;  // one output row filtered vertically, full source width
+    std::vector<float> columnSums_;         // one output row filtered vertically, full source width
 };
 
 }  // namespace orvia

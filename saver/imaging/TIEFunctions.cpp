@@ -32,10 +32,9 @@ QString tr(const char* text) {
     return QCoreApplication::translate("orvia", text);
 }
 
-const QString kVideoExtensions = QStringLiteral(
-    "*.mpg;*.mpeg;*.mpe;*.avi;*.mov;*.qt;*.dat;*.wmv;*.mp4;*.flic;*.fli;*.flc;*.m1v;*.m2v;*.flv;*.rm;");
-const QString kShellThumbnailTypes =
-    QStringLiteral("*.AVI;*.MPG;*.MPE;*.MPEG;*.WMV;*.ASF;*.IVF;*.WM;*.MP4;*.MOV;");
+const QString kVideoExtensions =
+    QStringLiteral("*.mpg;*.mpeg;*.mpe;*.avi;*.mov;*.qt;*.dat;*.wmv;*.mp4;*.flic;*.fli;*.flc;*.m1v;*.m2v;*.flv;*.rm;");
+const QString kShellThumbnailTypes = QStringLiteral("*.AVI;*.MPG;*.MPE;*.MPEG;*.WMV;*.ASF;*.IVF;*.WM;*.MP4;*.MOV;");
 const QString kIptcTypes = QStringLiteral("*.TIF;*.TIFF;*.JPE;*.JPG;*.JPEG;");
 const QString kBaseFormats = QStringLiteral(
     "*.BMP;*.CUR;*.DIB;*.DCM;*.DICOM;*.EMF;*.GIF;*.ICB;*.J2K;*.J2C;*.JP2;*.JPC;*.JPE;*.JPEG;*.JPG;"
@@ -95,7 +94,8 @@ QImage orientedImage(const QImage& image, int exifOrientation) {
 
 void applyOrientation(TImageIO& io, const QString& fileName, bool autoOrient) {
     io.params.orientationApplied = false;
-    if (!autoOrient) return;
+    if (!autoOrient)
+        return;
     io.params.exifOrientation = ExifAdapter::read(fileName).orientation;
     io.image = orientedImage(io.image, io.params.exifOrientation);
     io.params.orientationApplied = true;
@@ -103,10 +103,13 @@ void applyOrientation(TImageIO& io, const QString& fileName, bool autoOrient) {
 
 // The file's bytes without copying them: the mapping lives as long as `file`.
 QByteArray mappedContent(QFile& file) {
-    if (!file.open(QIODevice::ReadOnly)) raise(file.errorString());
-    if (file.size() == 0) raise(QStringLiteral("The file is empty"));
+    if (!file.open(QIODevice::ReadOnly))
+        raise(file.errorString());
+    if (file.size() == 0)
+        raise(QStringLiteral("The file is empty"));
     const uchar* bytes = file.map(0, file.size());
-    if (!bytes) raise(file.errorString());
+    if (!bytes)
+        raise(file.errorString());
     return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(file.size()));
 }
 
@@ -116,17 +119,14 @@ int samplesOf(QImage::Format format) {
     case QImage::Format_MonoLSB:
     case QImage::Format_Indexed8:
     case QImage::Format_Grayscale8:
-    case QImage::Format_Grayscale16:
-        return 1;
+    case QImage::Format_Grayscale16: return 1;
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_RGBA8888:
     case QImage::Format_RGBA8888_Premultiplied:
     case QImage::Format_RGBA64:
-    case QImage::Format_RGBA64_Premultiplied:
-        return 4;
-    default:
-        return 3;
+    case QImage::Format_RGBA64_Premultiplied: return 4;
+    default: return 3;
     }
 }
 
@@ -158,7 +158,8 @@ QByteArray encodeWithQt(const QImage& image, const QByteArray& qtFormat) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, qtFormat);
-    if (!writer.write(image)) return {};
+    if (!writer.write(image))
+        return {};
     return bytes;
 }
 
@@ -166,20 +167,23 @@ QByteArray encodeWithQt(const QImage& image, const QByteArray& qtFormat) {
 ImageParams jpegParams(const QString& fileName) {
     QFile file(fileName);
     const JpegAdapter::Header header = JpegAdapter::readHeader(mappedContent(file));
-    if (!header.error.isEmpty()) raise(header.error);
+    if (!header.error.isEmpty())
+        raise(header.error);
     return {kFileTypeJPEG, header.width, header.height, 8, header.components, 1, 0, false};
 }
 
 ImageParams rawParams(const QString& fileName) {
     const RawAdapter::Decoded raw = RawAdapter::readParams(fileName);
-    if (!raw.error.isEmpty()) raise(raw.error);
+    if (!raw.error.isEmpty())
+        raise(raw.error);
     return {kFileTypeRAW, raw.fullWidth, raw.fullHeight, raw.bitsPerSample, 3, 1, 0, false};
 }
 
 ImageParams qtParams(const QString& fileName, ImageFileType type) {
     QImageReader reader(fileName, ImageFileFormat::qtFormatName(type));
     const QSize size = reader.size();
-    if (!size.isValid()) raise(reader.errorString());
+    if (!size.isValid())
+        raise(reader.errorString());
     ImageParams params;
     params.fileType = type;
     params.width = size.width();
@@ -193,7 +197,8 @@ ImageParams qtParams(const QString& fileName, ImageFileType type) {
 // where it is recognised, so that a false extension does not hide the format.
 ImageParams paramsOf(const QString& fileName) {
     const ImageFileType byExtension = ImageFileFormat::fromExtension(fileName);
-    if (byExtension == kFileTypeRAW) return rawParams(fileName);
+    if (byExtension == kFileTypeRAW)
+        return rawParams(fileName);
     const ImageFileType byContent = ImageFileFormat::fromFileContent(fileName);
     const ImageFileType type = byContent != kFileTypeUnknown ? byContent : byExtension;
     return type == kFileTypeJPEG ? jpegParams(fileName) : qtParams(fileName, type);
@@ -207,15 +212,18 @@ TDateTime parseExifDate(const QString& text) {
     const int hour = text.mid(11, 2).toInt(&ok[3]);
     const int minute = text.mid(14, 2).toInt(&ok[4]);
     const int second = text.mid(17, 2).toInt(&ok[5]);
-    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; })) return 0;
+    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
+        return 0;
     const QDateTime taken(QDate(year, month, day), QTime(hour, minute, second));
     return taken.isValid() ? DateTimeFromQt(taken) : 0;
 }
 
 // IPTC texts come with NUL padding and Windows line ends.
 QString cleanIptcText(QString text) {
-    while (text.startsWith(QChar(0))) text.remove(0, 1);
-    while (text.endsWith(QChar(0))) text.chop(1);
+    while (text.startsWith(QChar(0)))
+        text.remove(0, 1);
+    while (text.endsWith(QChar(0)))
+        text.chop(1);
     return text.replace(QChar('\r'), QChar(' '));
 }
 
@@ -269,21 +277,25 @@ bool TIEFunctions::IsOLEType(const QString& fileName) const {
 }
 
 void TIEFunctions::progress(int percent) {
-    if (!quiet_ && OnProgress) OnProgress(percent);
+    if (!quiet_ && OnProgress)
+        OnProgress(percent);
 }
 
 void TIEFunctions::beginOperation(bool showProgress) {
-    if (!showProgress) quiet_ = true;
+    if (!showProgress)
+        quiet_ = true;
 }
 
 void TIEFunctions::endOperation(bool showProgress) {
-    if (showProgress && !quiet_ && OnProgressEnd) OnProgressEnd();
+    if (showProgress && !quiet_ && OnProgressEnd)
+        OnProgressEnd();
     quiet_ = false;
 }
 
 void TIEFunctions::logError(const QString& message) {
     qCDebug(lcImaging) << message;
-    if (!OnErrorLog) return;
+    if (!OnErrorLog)
+        return;
     try {
         OnErrorLog(message);
     } catch (...) {
@@ -299,10 +311,11 @@ bool TIEFunctions::fail(const QString& message) {
 bool TIEFunctions::readJpeg(TImageIO& io, const QString& fileName, const ReadRequest& request) {
     QFile file(fileName);
     const QByteArray content = mappedContent(file);
-    const auto decoded = JpegAdapter::decode(content, request.jpegWantedWidth, request.jpegWantedHeight,
-                                             io.image, [this](int percent) { progress(percent); },
-                                             kAllocationLimitBytes);
-    if (!decoded.error.isEmpty()) raise(decoded.error);
+    const auto decoded = JpegAdapter::decode(
+        content, request.jpegWantedWidth, request.jpegWantedHeight, io.image,
+        [this](int percent) { progress(percent); }, kAllocationLimitBytes);
+    if (!decoded.error.isEmpty())
+        raise(decoded.error);
     io.params = {};
     io.params.fileType = kFileTypeJPEG;
     io.params.width = decoded.header.width;
@@ -322,7 +335,8 @@ bool TIEFunctions::readRaw(TImageIO& io, const QString& fileName, const ReadRequ
     options.embeddedThumbnail = request.rawThumbnail;
     options.allocationLimit = kAllocationLimitBytes;
     RawAdapter::Decoded decoded = RawAdapter::decode(fileName, options);
-    if (!decoded.error.isEmpty()) raise(decoded.error);
+    if (!decoded.error.isEmpty())
+        raise(decoded.error);
     io.image = std::move(decoded.image);
     io.params = {};
     io.params.fileType = kFileTypeRAW;
@@ -334,24 +348,27 @@ bool TIEFunctions::readRaw(TImageIO& io, const QString& fileName, const ReadRequ
     return isPicture(io.image);
 }
 
-bool TIEFunctions::readWithQt(TImageIO& io, const QString& fileName, int fileType,
-                              const QByteArray& qtFormat, const ReadRequest& request) {
+bool TIEFunctions::readWithQt(TImageIO& io, const QString& fileName, int fileType, const QByteArray& qtFormat,
+                              const ReadRequest& request) {
     QImageReader reader(fileName, qtFormat);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(int(kAllocationLimitBytes / (1024 * 1024)));
     reader.setAutoTransform(request.autoOrient);
-    if (!reader.canRead()) raise(reader.errorString());
+    if (!reader.canRead())
+        raise(reader.errorString());
     if (!fitsAllocationLimit(reader.size()))
         raise(QStringLiteral("The picture is too large to load (%1 x %2)")
                   .arg(reader.size().width())
                   .arg(reader.size().height()));
-    if (request.imageIndex > 0 && !reader.jumpToImage(request.imageIndex)) raise(reader.errorString());
+    if (request.imageIndex > 0 && !reader.jumpToImage(request.imageIndex))
+        raise(reader.errorString());
     io.params = {};
     io.params.fileType = fileType;
     setDepth(io.params, reader.imageFormat(),
              ImageFileFormat::headerBitsPerPixel(ImageFileType(fileType), fileHead(fileName)));
     QImage image;
-    if (!reader.read(&image)) raise(reader.errorString());
+    if (!reader.read(&image))
+        raise(reader.errorString());
     io.image = std::move(image);
     io.params.width = io.image.width();
     io.params.height = io.image.height();
@@ -365,7 +382,8 @@ bool TIEFunctions::readWithQt(TImageIO& io, const QString& fileName, int fileTyp
 bool TIEFunctions::readWithModule(TImageIO& io, const QString& fileName, const QString& module) {
     QString error;
     QImage image = modules_.read(module, fileName, error);
-    if (image.isNull()) raise(error);
+    if (image.isNull())
+        raise(error);
     io.image = std::move(image);
     io.params = {};
     io.params.fileType = kFileTypeModule;
@@ -382,20 +400,26 @@ bool TIEFunctions::readByExtension(TImageIO& io, const QString& fileName, const 
     const ImageFileType type = ImageFileFormat::fromExtension(extension);
     if (type == kFileTypeRAW && modules_.replacesRawReader())
         return readWithModule(io, fileName, ReaderModules::kRawModule);
-    if (type == kFileTypeJPEG) return readJpeg(io, fileName, request);
-    if (type == kFileTypeRAW) return readRaw(io, fileName, request);
+    if (type == kFileTypeJPEG)
+        return readJpeg(io, fileName, request);
+    if (type == kFileTypeRAW)
+        return readRaw(io, fileName, request);
     const QByteArray qtFormat = ImageFileFormat::qtFormatName(type);
-    if (!qtFormat.isEmpty()) return readWithQt(io, fileName, type, qtFormat, request);
+    if (!qtFormat.isEmpty())
+        return readWithQt(io, fileName, type, qtFormat, request);
     const QString module = modules_.moduleFor(extension);
-    if (!module.isEmpty()) return readWithModule(io, fileName, module);
+    if (!module.isEmpty())
+        return readWithModule(io, fileName, module);
     raise(QStringLiteral("No reader for %1").arg(QFileInfo(fileName).fileName()));
 }
 
 bool TIEFunctions::readByContent(TImageIO& io, const QString& fileName, const ReadRequest& request) {
     const ImageFileType type = ImageFileFormat::fromFileContent(fileName);
-    if (type == kFileTypeJPEG) return readJpeg(io, fileName, request);
+    if (type == kFileTypeJPEG)
+        return readJpeg(io, fileName, request);
     const QByteArray qtFormat = ImageFileFormat::qtFormatName(type);
-    if (qtFormat.isEmpty()) raise(tr("Unknown image type"));
+    if (qtFormat.isEmpty())
+        raise(tr("Unknown image type"));
     return readWithQt(io, fileName, type, qtFormat, request);
 }
 
@@ -418,10 +442,12 @@ bool TIEFunctions::loadImage(TImageIO& io, const QString& fileName, const FileEx
         qCDebug(lcImaging) << fileName << error.message();
     }
     try {
-        if (read) return true;
+        if (read)
+            return true;
         if (!allowFalseExt || !UpperExtensionInList(extension.text, FalseExtensionformats))
             raise(tr("Unknown Extension"));
-        if (!LoadImageByContent(io, fileName, false, -1, -1, false)) raise(tr("Load Error"));
+        if (!LoadImageByContent(io, fileName, false, -1, -1, false))
+            raise(tr("Load Error"));
         return true;
     } catch (const OrviaError& error) {
         errorText_ = error.message();
@@ -436,7 +462,8 @@ bool TIEFunctions::readRawForDisplay(TImageIO& io, const QString& fileName, cons
     request.rawHalfSize = wantedWidth <= kRawHalfSizeWidth && wantedHeight <= kRawHalfSizeHeight;
     request.rawThumbnail = wantedWidth <= kRawThumbnailWidth && wantedHeight <= kRawThumbnailHeight;
     try {
-        if (request.rawThumbnail) return readRaw(io, fileName, request);
+        if (request.rawThumbnail)
+            return readRaw(io, fileName, request);
         return readByExtension(io, fileName, extension, request);
     } catch (const OrviaError& error) {
         return fail(error.message());
@@ -452,15 +479,16 @@ bool TIEFunctions::readScaledJpeg(TImageIO& io, const QString& fileName, bool au
         request.jpegWantedHeight = wantedHeight;
     }
     try {
-        if (!readJpeg(io, fileName, request)) raise(tr("Invalid loaded image"));
+        if (!readJpeg(io, fileName, request))
+            raise(tr("Invalid loaded image"));
         return true;
     } catch (const OrviaError& error) {
         return fail(error.message());
     }
 }
 
-bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, bool autoOrient,
-                                       bool sizeReduction, int wantedWidth, int wantedHeight) {
+bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, bool autoOrient, bool sizeReduction,
+                                       int wantedWidth, int wantedHeight) {
     return LoadImageForDisplay(io, fileName, FileExtension::of(fileName), autoOrient, sizeReduction, wantedWidth,
                                wantedHeight);
 }
@@ -485,7 +513,8 @@ bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, co
     } catch (const OrviaError& error) {
         logError(error.message());
     }
-    if (!read) raise(tr("Error 2 loading ") + fileName);
+    if (!read)
+        raise(tr("Error 2 loading ") + fileName);
     return true;
 }
 
@@ -496,7 +525,8 @@ bool TIEFunctions::LoadImageIntoView(const std::function<void(const TImageIO&)>&
     bool loaded = false;
     try {
         loaded = LoadImageForDisplay(io_, fileName, autoOrient, sizeReduction, wantedWidth, wantedHeight);
-        if (loaded && view) view(io_);
+        if (loaded && view)
+            view(io_);
     } catch (const OrviaError& error) {
         logError(error.message());
     }
@@ -513,7 +543,8 @@ bool TIEFunctions::LoadImageByContent(TImageIO& io, const QString& fileName, boo
         request.jpegWantedHeight = wantedHeight;
     }
     try {
-        if (!readByContent(io, fileName, request)) raise(tr("Invalid Image"));
+        if (!readByContent(io, fileName, request))
+            raise(tr("Invalid Image"));
         return true;
     } catch (const OrviaError& error) {
         return fail(error.message());
@@ -534,7 +565,8 @@ bool TIEFunctions::LoadBitmap(QImage& bitmap, const QString& fileName, bool show
         loaded = readScaledJpeg(io, fileName, autoOrient, wantedWidth, wantedHeight);
     } else {
         loaded = loadImage(io, fileName, extension, 0, true, false);
-        if (!loaded) logError(tr("Error loading ") + fileName);
+        if (!loaded)
+            logError(tr("Error loading ") + fileName);
     }
     bitmap = loaded ? std::move(io.image) : QImage();
     io_.params = io.params;
@@ -557,12 +589,12 @@ bool TIEFunctions::ReadImageParams(const QString& fileName) {
 }
 
 TImageProperties TIEFunctions::GetImageProperties(const QString& fileName) {
-    if (!ReadImageParams(fileName)) return {};
+    if (!ReadImageParams(fileName))
+        return {};
     return PropertiesFromParams(io_.params);
 }
 
-QByteArray TIEFunctions::encode(const TImageIO& io, int fileType, const QString& fileName,
-                                bool resetOrientation) {
+QByteArray TIEFunctions::encode(const TImageIO& io, int fileType, const QString& fileName, bool resetOrientation) {
     QByteArray bytes;
     if (fileType == kFileTypeJPEG) {
         const JpegAdapter::Encoded encoded = JpegAdapter::encode(io.image, jpegQuality_);
@@ -574,9 +606,11 @@ QByteArray TIEFunctions::encode(const TImageIO& io, int fileType, const QString&
     } else {
         const QByteArray qtFormat = ImageFileFormat::qtFormatName(ImageFileType(fileType));
         bytes = qtFormat.isEmpty() ? QByteArray() : encodeWithQt(io.image, qtFormat);
-        if (bytes.isEmpty()) raise(tr("Error saving to ") + fileName);
+        if (bytes.isEmpty())
+            raise(tr("Error saving to ") + fileName);
     }
-    if (io.metadataSource.isEmpty()) return bytes;
+    if (io.metadataSource.isEmpty())
+        return bytes;
     const ExifAdapter::Rewritten rewritten = ExifAdapter::withMetadataOf(bytes, io.metadataSource, resetOrientation);
     if (!rewritten.error.isEmpty()) {
         qCDebug(lcImaging) << "metadata not carried over to" << fileName << rewritten.error;
@@ -592,21 +626,23 @@ bool TIEFunctions::writeFile(const QString& fileName, const QByteArray& bytes) {
         raise(tr("Error saving to ") + fileName);
     }
     file.close();
-    if (QFileInfo(fileName).size() <= 0) raise(tr("Null file created when saving to ") + fileName);
+    if (QFileInfo(fileName).size() <= 0)
+        raise(tr("Null file created when saving to ") + fileName);
     return true;
 }
 
 bool TIEFunctions::SaveImage(TImageIO& io, const QString& fileName, bool forceJPEG, int quality,
                              bool resetOrientation) {
-    if (quality > 0) jpegQuality_ = quality;
+    if (quality > 0)
+        jpegQuality_ = quality;
     if (FileExistsSafe(fileName) && IsReadOnly(fileName) && !ClearReadOnly(fileName)) {
-        ShowMessage(MessageIcon::Warning,
-                    tr("An error was encountered resetting the read-only tag on the file, %1.  ")
-                        .arg(QFileInfo(fileName).fileName()));
+        ShowMessage(MessageIcon::Warning, tr("An error was encountered resetting the read-only tag on the file, %1.  ")
+                                              .arg(QFileInfo(fileName).fileName()));
     }
     try {
         if (!forceJPEG && ExtensionInList(fileName, FalseExtensionformats)) {
-            if (!SaveImageByContent(io, fileName)) raise(tr("Save Unknown Extension Error"));
+            if (!SaveImageByContent(io, fileName))
+                raise(tr("Save Unknown Extension Error"));
             return true;
         }
         const int type = forceJPEG ? kFileTypeJPEG : ImageFileFormat::fromExtension(fileName);
@@ -617,12 +653,13 @@ bool TIEFunctions::SaveImage(TImageIO& io, const QString& fileName, bool forceJP
 }
 
 bool TIEFunctions::SaveImageByContent(TImageIO& io, const QString& fileName) {
-    static const QList<ImageFileType> writable = {kFileTypeTIFF, kFileTypeGIF, kFileTypeJPEG, kFileTypePCX,
-                                                  kFileTypeBMP,  kFileTypeICO, kFileTypePNG,  kFileTypeTGA,
-                                                  kFileTypePXM};
+    static const QList<ImageFileType> writable = {kFileTypeTIFF, kFileTypeGIF, kFileTypeJPEG,
+                                                  kFileTypePCX,  kFileTypeBMP, kFileTypeICO,
+                                                  kFileTypePNG,  kFileTypeTGA, kFileTypePXM};
     try {
         const ImageFileType type = ImageFileFormat::fromFileContent(fileName);
-        if (!writable.contains(type)) raise(tr("Unknown File type error"));
+        if (!writable.contains(type))
+            raise(tr("Unknown File type error"));
         return writeFile(fileName, encode(io, type, fileName, false));
     } catch (const OrviaError& error) {
         return fail(error.message());
@@ -665,14 +702,16 @@ QImage TIEFunctions::grabVideoPicture(const QString& sourceFile) {
                    ? shellThumbnailGrabber(sourceFile, 0, QSize(kVideoThumbnailSide, kVideoThumbnailSide))
                    : QImage();
     }
-    if (!IsAVIExtension(sourceFile) || !videoFrameGrabber) return {};
+    if (!IsAVIExtension(sourceFile) || !videoFrameGrabber)
+        return {};
     return videoFrameGrabber(sourceFile, kAviThumbnailFrame, QSize());
 }
 
 bool TIEFunctions::readThumbnailSource(TImageIO& io, const QString& sourceFile, const ThumbnailOptions& options) {
     if (IsShellThumbnailType(sourceFile) || IsOLEType(sourceFile)) {
         io.image = grabVideoPicture(sourceFile);
-        if (!isPicture(io.image)) raise(tr("OLE Load Error"));
+        if (!isPicture(io.image))
+            raise(tr("OLE Load Error"));
         io.params = {};
         io.params.width = io.image.width();
         io.params.height = io.image.height();
@@ -681,7 +720,8 @@ bool TIEFunctions::readThumbnailSource(TImageIO& io, const QString& sourceFile, 
     }
     const bool sized = options.width > 1 || options.height > 1;
     if (!IsJPEGExtension(sourceFile) || !sized) {
-        if (!LoadImage(io, sourceFile, 0, true, options.autoOrient)) raise(tr("Load Error"));
+        if (!LoadImage(io, sourceFile, 0, true, options.autoOrient))
+            raise(tr("Load Error"));
         return true;
     }
     if (!readScaledJpeg(io, sourceFile, options.autoOrient, options.width, options.height))
@@ -693,8 +733,10 @@ namespace {
 
 // Room for the frame around the picture: a soft shadow needs its blur on all sides.
 int frameAllowance(const ThumbnailOptions& options) {
-    if (!options.addBorder) return 0;
-    if (options.shadowColour != clNone) return options.borderWidth;
+    if (!options.addBorder)
+        return 0;
+    if (options.shadowColour != clNone)
+        return options.borderWidth;
     const int radius = std::max(options.borderWidth, 3);
     return 5 * radius + 2 * std::abs(options.borderWidth);
 }
@@ -739,8 +781,10 @@ bool TIEFunctions::MakeThumbnailBitmap(QImage& bitmap, const QString& sourceFile
             ResizeOptions resize;
             resize.convert1Bit = options.addBorder || options.addOutline;
             resize.quality = options.resampleQuality;
-            if (!ResizeGraphic(io.image, fitted.width(), fitted.height(), resize)) raise(tr("Bitmap resize error"));
-            if (options.addOutline) drawOutline(io.image, options.outlineColour);
+            if (!ResizeGraphic(io.image, fitted.width(), fitted.height(), resize))
+                raise(tr("Bitmap resize error"));
+            if (options.addOutline)
+                drawOutline(io.image, options.outlineColour);
             if (options.addBorder && options.shadowColour != clNone)
                 addHardShadow(io.image, options.borderWidth, options.shadowColour, options.backColour);
             else if (options.addBorder)
@@ -770,22 +814,29 @@ bool TIEFunctions::CreateResizedCopy(const QString& sourceFile, const QString& d
     options.height = height;
     options.width = width;
     QImage resized;
-    if (!MakeThumbnailBitmap(resized, sourceFile, options)) return fail(tr("Thumb creation error"));
+    if (!MakeThumbnailBitmap(resized, sourceFile, options))
+        return fail(tr("Thumb creation error"));
     TImageIO io = io_;
-    if (clearMetadata) io.metadataSource.clear();
-    if (!SaveImage(io, destFile, false, quality, autoOrient)) return fail(tr("Save Error"));
+    if (clearMetadata)
+        io.metadataSource.clear();
+    if (!SaveImage(io, destFile, false, quality, autoOrient))
+        return fail(tr("Save Error"));
     return true;
 }
 
 bool TIEFunctions::ReadIPTCCaptionAndKeywords(const QString& fileName, QString& caption, QStringList& keywords) {
     keywords.clear();
     caption.clear();
-    if (!ExtensionInList(fileName, kIptcTypes)) return true;
-    if (!ReadImageParams(fileName)) return fail(tr("Get Params Error"));
+    if (!ExtensionInList(fileName, kIptcTypes))
+        return true;
+    if (!ReadImageParams(fileName))
+        return fail(tr("Get Params Error"));
     const ExifAdapter::Fields fields = ExifAdapter::read(fileName);
-    if (!fields.error.isEmpty()) return fail(fields.error);
+    if (!fields.error.isEmpty())
+        return fail(fields.error);
     caption = cleanIptcText(fields.iptcCaption);
-    for (const QString& keyword : fields.iptcKeywords) keywords.append(cleanIptcText(keyword));
+    for (const QString& keyword : fields.iptcKeywords)
+        keywords.append(cleanIptcText(keyword));
     return true;
 }
 
@@ -803,9 +854,11 @@ TDateTime TIEFunctions::GetDateTaken(const QString& fileName, bool fallBackToFil
             return 0;
         }
         const ExifAdapter::Fields fields = ExifAdapter::read(fileName);
-        if (fields.hasExif) taken = parseExifDate(fields.dateTimeOriginal);
+        if (fields.hasExif)
+            taken = parseExifDate(fields.dateTimeOriginal);
     }
-    if (taken < 1 && fallBackToFileDate) taken = FileDateTime(fileName, true);
+    if (taken < 1 && fallBackToFileDate)
+        taken = FileDateTime(fileName, true);
     return taken;
 }
 
@@ -815,8 +868,10 @@ void TIEFunctions::RegisterPlugins(const QString& folder) {
 
 QString TIEFunctions::GetSupportedImageFormats(bool withIcons, bool withPluginFormats) const {
     QString formats = kBaseFormats;
-    if (withIcons) formats += QStringLiteral("*.ICO;");
-    if (withPluginFormats && modules_.isPresent(ReaderModules::kImageMagickModule)) formats += kImageMagickFormats;
+    if (withIcons)
+        formats += QStringLiteral("*.ICO;");
+    if (withPluginFormats && modules_.isPresent(ReaderModules::kImageMagickModule))
+        formats += kImageMagickFormats;
     return formats;
 }
 
@@ -825,21 +880,27 @@ bool TIEFunctions::NeedsImageMagickPlugin(const QString& fileName) const {
 }
 
 QString TIEFunctions::GetImageDimensions(const QString& fileName, bool useCache, TDateTime fileDate) {
-    if (!ExtensionInList(fileName, readableImageList() + FalseExtensionformats)) return {};
+    if (!ExtensionInList(fileName, readableImageList() + FalseExtensionformats))
+        return {};
     const QString key = CacheKey(fileName, fileDate);
     if (useCache && dimensionCacheLookup) {
         const QString cached = dimensionCacheLookup(key);
-        if (!cached.isEmpty()) return cached;
+        if (!cached.isEmpty())
+            return cached;
     }
     const TImageProperties properties = GetImageProperties(fileName);
-    if (properties.width == 0 || properties.height == 0) return {};
-    const QString text = QStringLiteral("%1x%2x%3bit").arg(properties.width).arg(properties.height).arg(properties.bitsPerPixel);
-    if (dimensionCacheStore) dimensionCacheStore(key, text);
+    if (properties.width == 0 || properties.height == 0)
+        return {};
+    const QString text =
+        QStringLiteral("%1x%2x%3bit").arg(properties.width).arg(properties.height).arg(properties.bitsPerPixel);
+    if (dimensionCacheStore)
+        dimensionCacheStore(key, text);
     return text;
 }
 
 int TIEFunctions::GetGIFFrameCount(const QString& fileName) {
-    if (!IsGIFExtension(fileName)) return 0;
+    if (!IsGIFExtension(fileName))
+        return 0;
     QImageReader reader(fileName, "gif");
     return std::max(reader.imageCount(), 0);
 }

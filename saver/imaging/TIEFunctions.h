@@ -73,23 +73,21 @@ public:
     bool IsOLEType(const QString& fileName) const;
 
     // Reading. A picture counts as read only when both sides exceed one pixel.
-    bool LoadImage(TImageIO& io, const QString& fileName, int imageIndex, bool allowFalseExt,
-                   bool autoOrient);
+    bool LoadImage(TImageIO& io, const QString& fileName, int imageIndex, bool allowFalseExt, bool autoOrient);
     // Raises OrviaError with the message instead of answering false.
     bool LoadImageForDisplay(TImageIO& io, const QString& fileName, bool autoOrient, bool sizeReduction,
                              int wantedWidth, int wantedHeight);
     // The same for a file whose extension was worked out when it was listed.
-    bool LoadImageForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension,
-                             bool autoOrient, bool sizeReduction, int wantedWidth, int wantedHeight);
+    bool LoadImageForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension, bool autoOrient,
+                             bool sizeReduction, int wantedWidth, int wantedHeight);
     // Hands the read picture to `view`; any error gives false.
-    bool LoadImageIntoView(const std::function<void(const TImageIO&)>& view, const QString& fileName,
-                           bool showProgress, bool autoOrient, bool sizeReduction, int wantedWidth,
-                           int wantedHeight);
+    bool LoadImageIntoView(const std::function<void(const TImageIO&)>& view, const QString& fileName, bool showProgress,
+                           bool autoOrient, bool sizeReduction, int wantedWidth, int wantedHeight);
     // wantedWidth and wantedHeight -1 read a JPEG at full size.
-    bool LoadImageByContent(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth,
-                            int wantedHeight, bool sizedJPEG);
-    bool LoadBitmap(QImage& bitmap, const QString& fileName, bool showProgress, bool autoOrient,
-                    int wantedWidth, int wantedHeight);
+    bool LoadImageByContent(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth, int wantedHeight,
+                            bool sizedJPEG);
+    bool LoadBitmap(QImage& bitmap, const QString& fileName, bool showProgress, bool autoOrient, int wantedWidth,
+                    int wantedHeight);
     // The message of the last failed read of LoadImage.
     QString LoadErrorText() const { return errorText_; }
 
@@ -101,14 +99,13 @@ public:
     // Writing. `quality` 0 keeps the previous JPEG quality.
     bool SaveImage(TImageIO& io, const QString& fileName, bool forceJPEG, int quality, bool resetOrientation);
     bool SaveImageByContent(TImageIO& io, const QString& fileName);
-    bool SaveBitmap(QImage& bitmap, const QString& fileName, bool showProgress, bool reduceTo256,
-                    bool forceJPEG, int quality, bool resetOrientation);
+    bool SaveBitmap(QImage& bitmap, const QString& fileName, bool showProgress, bool reduceTo256, bool forceJPEG,
+                    int quality, bool resetOrientation);
     bool SaveBitmapAsJPEG(QImage& bitmap, const QString& fileName, bool showProgress, int quality,
                           bool resetOrientation);
     bool MakeThumbnailBitmap(QImage& bitmap, const QString& sourceFile, const ThumbnailOptions& options);
-    bool CreateResizedCopy(const QString& sourceFile, const QString& destFile, bool clearMetadata,
-                           bool showProgress, bool enlargeSmall, int resampleQuality, bool autoOrient,
-                           int quality, int height, int width);
+    bool CreateResizedCopy(const QString& sourceFile, const QString& destFile, bool clearMetadata, bool showProgress,
+                           bool enlargeSmall, int resampleQuality, bool autoOrient, int quality, int height, int width);
 
     // Metadata.
     QString GetIPTCCaption(const QString& fileName);
@@ -145,8 +142,7 @@ private:
     bool readWithModule(TImageIO& io, const QString& fileName, const QString& module);
     bool readRawForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension, bool autoOrient,
                            int wantedWidth, int wantedHeight);
-    bool readScaledJpeg(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth,
-                        int wantedHeight);
+    bool readScaledJpeg(TImageIO& io, const QString& fileName, bool autoOrient, int wantedWidth, int wantedHeight);
     bool readThumbnailSource(TImageIO& io, const QString& sourceFile, const ThumbnailOptions& options);
     QImage grabVideoPicture(const QString& sourceFile);
     bool writeFile(const QString& fileName, const QByteArray& bytes);

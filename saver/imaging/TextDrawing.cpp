@@ -17,7 +17,7 @@ public:
     TextBlock(const QString& text, const QFont& font, int width, const ShadowTextStyle& style)
         : layout_(prepared(text, font, style), font), metrics_(font) {
         QTextOption option(alignmentFlag(style.alignment));
-        option.setWrapMode(!style.multiLine   ? QTextOption::NoWrap
+        option.setWrapMode(!style.multiLine    ? QTextOption::NoWrap
                            : style.endEllipsis ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                : QTextOption::WordWrap);
         layout_.setTextOption(option);
@@ -48,8 +48,8 @@ public:
         canvas.setClipRect(box, Qt::IntersectClip);
         const int fitting = std::max(1, box.height() / lineHeight());
         const int last = std::min(layout_.lineCount(), fitting) - 1;
-        const bool cut = endEllipsis && (layout_.lineCount() > fitting ||
-                                         layout_.lineAt(last).naturalTextWidth() > box.width());
+        const bool cut =
+            endEllipsis && (layout_.lineCount() > fitting || layout_.lineAt(last).naturalTextWidth() > box.width());
         const int drawn = cut ? last : layout_.lineCount();
         for (int i = 0; i < drawn; ++i) {
             layout_.lineAt(i).draw(&canvas, box.topLeft());
@@ -65,12 +65,9 @@ public:
 private:
     static Qt::Alignment alignmentFlag(TextAlignment alignment) {
         switch (alignment) {
-        case TextAlignment::Right:
-            return Qt::AlignRight;
-        case TextAlignment::Centred:
-            return Qt::AlignHCenter;
-        case TextAlignment::Left:
-            break;
+        case TextAlignment::Right: return Qt::AlignRight;
+        case TextAlignment::Centred: return Qt::AlignHCenter;
+        case TextAlignment::Left: break;
         }
         return Qt::AlignLeft;
     }
@@ -129,9 +126,8 @@ QRect centredBox(QRect rect, const TextBlock& measured, const ShadowTextStyle& s
     }
     int textHeight = measured.height();
     if (textHeight > rect.height()) {
-        textHeight = style.endEllipsis
-                         ? measured.lineHeight() * (rect.height() / measured.lineHeight()) + 1
-                         : rect.height();
+        textHeight =
+            style.endEllipsis ? measured.lineHeight() * (rect.height() / measured.lineHeight()) + 1 : rect.height();
     }
     rect.moveTop(rect.top() + std::max(0, (rect.height() - textHeight) / 2));
     rect.setHeight(textHeight);

@@ -14,7 +14,7 @@ enum class TextAlignment { Left = 0, Right = 1, Centred = 2 };
 struct ShadowTextStyle {
     bool centreVertically = false;
     bool antialias = true;
-    bool measureOnly = false;  // return the height the text needs and draw nothing
+    bool measureOnly = false;    // return the height the text needs and draw nothing
     TColor backColour = clNone;  // clNone leaves the background as it is
     TColor shadowColour = clNone;
     int shadowDepth = 0;  // the shadow is drawn this many times, one pixel further each
@@ -25,7 +25,7 @@ struct ShadowTextStyle {
     int fontSize = 10;  // points
     TColor fontColour = 0;
     QString fontName;
-    bool applyFont = false;  // false keeps the painter's font and pen colour
+    bool applyFont = false;   // false keeps the painter's font and pen colour
     bool endEllipsis = true;  // a text cut at the bottom ends in "…"; long words break
     bool multiLine = true;
 };

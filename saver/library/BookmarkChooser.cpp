@@ -49,7 +49,8 @@ QString BookmarkChooser::itemCaption(const QString& item) const {
         return item;
     }
     const QString fileName = resolved(item);
-    const QString caption = fileName == defaultListFile() ? kDefaultListCaption : QFileInfo(fileName).completeBaseName();
+    const QString caption =
+        fileName == defaultListFile() ? kDefaultListCaption : QFileInfo(fileName).completeBaseName();
     const auto lines = FavoritesListFile::lineCount(fileName);
     return lines ? caption + QStringLiteral(" (%1)").arg(*lines) : caption;
 }

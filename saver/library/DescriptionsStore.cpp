@@ -29,14 +29,12 @@ QString withoutMarkers(QString value) {
 void warnStoreMissing() {
     ShowMessage(MessageIcon::Warning,
                 QStringLiteral("Your description cannot be changed because your description storage file '") +
-                    DescriptionsStore::kFileName +
-                    QStringLiteral("' cannot be located.  You should reinstall Orvia."));
+                    DescriptionsStore::kFileName + QStringLiteral("' cannot be located.  You should reinstall Orvia."));
 }
 
 void warnWriteError() {
-    ShowMessage(MessageIcon::Warning,
-                QStringLiteral("An error was encounted while trying to save your description.  "
-                               "Orvia's data path may be located on a read-only drive."));
+    ShowMessage(MessageIcon::Warning, QStringLiteral("An error was encounted while trying to save your description.  "
+                                                     "Orvia's data path may be located on a read-only drive."));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "saver/library/LibraryLog.h"
 #include "saver/settings/TSettings.h"
 
-
 namespace orvia {
 
 namespace {
@@ -92,11 +91,11 @@ bool FavoritesEditor::AddFileToFavorites(const QString& fullName, int beforeKey,
         if (!ask) {
             return true;
         }
-        const MessageAnswer answer = ShowMessage(
-            MessageIcon::Warning,
-            QStringLiteral("The file, ") + fullName +
-                QStringLiteral(", is not a supported format.  Are you sure you want to add it?"),
-            MessageButtons::YesNoCancel);
+        const MessageAnswer answer =
+            ShowMessage(MessageIcon::Warning,
+                        QStringLiteral("The file, ") + fullName +
+                            QStringLiteral(", is not a supported format.  Are you sure you want to add it?"),
+                        MessageButtons::YesNoCancel);
         if (answer != MessageAnswer::Yes) {
             return answer == MessageAnswer::No;
         }

@@ -15,8 +15,7 @@ constexpr qint32 kBuiltFromName = -5;
 
 }  // namespace
 
-FileRecords::FileRecords(TSettings& settings, MediaFormats& formats, TdmTempDB& tables,
-                         TKFileDisplayController& grid)
+FileRecords::FileRecords(TSettings& settings, MediaFormats& formats, TdmTempDB& tables, TKFileDisplayController& grid)
     : settings_(settings), formats_(formats), tables_(tables), grid_(grid) {}
 
 void FileRecords::completeRecord(TFileRecord& record) {

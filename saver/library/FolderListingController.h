@@ -13,9 +13,9 @@ public:
     // The reasons to list the folder that wait for a later moment; every listing
     // through UpdateGridDirectory clears them all.
     enum class Mark {
-        RequestedInFavorites,   // a listing was asked for while the favorites list was the source
-        CurrentFolderChanged,   // the folder of the current file changed under the program
-        NewFolderBrowsed,       // "Browse..." chose another folder; listed when idle
+        RequestedInFavorites,  // a listing was asked for while the favorites list was the source
+        CurrentFolderChanged,  // the folder of the current file changed under the program
+        NewFolderBrowsed,      // "Browse..." chose another folder; listed when idle
     };
 
     struct Actions {

@@ -1,10 +1,10 @@
 #include "saver/library/FormatListBuilder.h"
 
 #include "platform/DialogService.h"
-#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatSupportRule.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/MciExtensions.h"
+#include "saver/settings/FormatSettings.h"
 
 namespace orvia {
 
@@ -57,9 +57,9 @@ void FormatListBuilder::pollForMissingExtensions(const QList<TFileFormat>& entri
         }
     }
     const int registered = mci_.registerMissing(unsupportedMasks);
-    ShowMessage(MessageIcon::Information,
-                registered > 0 ? QStringLiteral("Support for %1 files was updated!").arg(registered)
-                               : QStringLiteral("No multimedia formats needed updating!"));
+    ShowMessage(MessageIcon::Information, registered > 0
+                                              ? QStringLiteral("Support for %1 files was updated!").arg(registered)
+                                              : QStringLiteral("No multimedia formats needed updating!"));
 }
 
 }  // namespace orvia

@@ -19,10 +19,8 @@ bool FormatSupportRule::isSupported(TMediaKind kind, const QString& mask, const 
     case mkVideo:
         // Whole masks only: "*.mp" is not played because "*.mp3" is.
         return mci_.DetectMCISupportedFIles().contains(mask.toLower() + u';');
-    case mkCommonWindows:
-        return flag.compare(u"TEST", Qt::CaseInsensitive) == 0 && webViewAvailable();
-    default:
-        return false;
+    case mkCommonWindows: return flag.compare(u"TEST", Qt::CaseInsensitive) == 0 && webViewAvailable();
+    default: return false;
     }
 }
 

@@ -19,8 +19,8 @@ const QString kProductName = QStringLiteral("Orvia");
 // The kind words of the entries; any other word makes an entry malformed.
 std::optional<TMediaKind> kindOfWord(const QString& word) {
     static const QList<QPair<QString, TMediaKind>> kinds{
-        {QStringLiteral("IMAGE"), mkImage},         {QStringLiteral("TEXT"), mkText},
-        {QStringLiteral("SOUND"), mkSound},         {QStringLiteral("VIDEO"), mkVideo},
+        {QStringLiteral("IMAGE"), mkImage},          {QStringLiteral("TEXT"), mkText},
+        {QStringLiteral("SOUND"), mkSound},          {QStringLiteral("VIDEO"), mkVideo},
         {QStringLiteral("OFFICE"), mkCommonWindows}, {QStringLiteral("CUSTOM"), mkCustom},
     };
     for (const auto& [name, kind] : kinds) {
@@ -58,8 +58,8 @@ QList<TFileFormat> FormatsFile::readEntries(FormatSupportRule& support) const {
     QList<TFileFormat> entries;
     if (!QFileInfo(path()).isFile()) {
         ShowMessage(MessageIcon::Warning, QStringLiteral("The supported formats file, ") + path() +
-                                              QStringLiteral(", cannot be located!  Please reinstall ") +
-                                              kProductName + u'!');
+                                              QStringLiteral(", cannot be located!  Please reinstall ") + kProductName +
+                                              u'!');
         return entries;
     }
     for (int number = 1; number <= kMaxEntries; ++number) {
@@ -91,8 +91,7 @@ QString FormatsFile::falseExtensions() const {
 bool FormatsFile::askToContinueAfterMalformedEntry() const {
     const QString question =
         QStringLiteral("An error was encountered reading a file format from your supported format list file, ") +
-        path() + QStringLiteral("!  Please reinstall ") + kProductName +
-        QStringLiteral("!  Continue loading formats?");
+        path() + QStringLiteral("!  Please reinstall ") + kProductName + QStringLiteral("!  Continue loading formats?");
     return ShowMessage(MessageIcon::Warning, question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 

@@ -2,9 +2,9 @@
 
 #include "saver/library/FoundFile.h"
 
-#include <QString>
 #include <dirent.h>
 #include <sys/types.h>
+#include <QString>
 
 namespace orvia {
 

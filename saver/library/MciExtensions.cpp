@@ -5,7 +5,6 @@
 #include "saver/library/LibraryLog.h"
 #include "saver/library/MediaBackendExtensions.h"
 
-
 namespace orvia {
 
 MciExtensions::MciExtensions(QString windowsFolder, RegistryStore& registry)
@@ -43,8 +42,8 @@ int MciExtensions::registerMissing(const QStringList& masks) {
 }
 
 QString MciExtensions::handlerOf(const QString& extensionWithDot) const {
-    const auto value = registry_.readValue(RegistryRoot::LocalMachine,
-                                           kPlayerExtensionsKey + u'\\' + extensionWithDot, kHandlerValue);
+    const auto value =
+        registry_.readValue(RegistryRoot::LocalMachine, kPlayerExtensionsKey + u'\\' + extensionWithDot, kHandlerValue);
     return value ? value->text : QString();
 }
 

@@ -64,8 +64,8 @@ const QString& MediaBackendExtensions::handlerName() {
 const QStringList& MediaBackendExtensions::everydayExtensions() {
     // Played by the plug-ins of a usual desktop installation (base, good and libav).
     static const QStringList extensions{
-        "wav", "mp3", "ogg", "oga", "opus", "flac", "m4a", "aac", "mka",
-        "ogv", "webm", "mkv", "mp4", "m4v", "mov", "avi", "mpg", "mpeg",
+        "wav", "mp3",  "ogg", "oga", "opus", "flac", "m4a", "aac", "mka",
+        "ogv", "webm", "mkv", "mp4", "m4v",  "mov",  "avi", "mpg", "mpeg",
     };
     return extensions;
 }
@@ -73,9 +73,9 @@ const QStringList& MediaBackendExtensions::everydayExtensions() {
 const QStringList& MediaBackendExtensions::furtherExtensions() {
     // Containers and codecs that also need the bad and ugly plug-ins, or are rarely met.
     static const QStringList extensions{
-        "wma", "wmv", "asf", "flv", "3gp", "3g2", "mpe", "m2v", "mp2", "mpa", "ts", "m2ts",
-        "mts", "vob", "dv", "mxf", "ac3", "amr", "ape", "wv", "aif", "aiff", "aifc", "au",
-        "snd", "spx", "caf", "mid", "midi", "rmi", "mod", "s3m", "xm", "it", "rm", "rmvb",
+        "wma", "wmv", "asf", "flv", "3gp",  "3g2", "mpe", "m2v", "mp2", "mpa",  "ts",   "m2ts",
+        "mts", "vob", "dv",  "mxf", "ac3",  "amr", "ape", "wv",  "aif", "aiff", "aifc", "au",
+        "snd", "spx", "caf", "mid", "midi", "rmi", "mod", "s3m", "xm",  "it",   "rm",   "rmvb",
     };
     return extensions;
 }

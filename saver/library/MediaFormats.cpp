@@ -1,9 +1,9 @@
 #include "saver/library/MediaFormats.h"
 
 #include "common/PathRoutines.h"
-#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/ImageFormatSource.h"
+#include "saver/settings/FormatSettings.h"
 
 #include <array>
 #include <utility>
@@ -61,12 +61,9 @@ bool MediaFormats::CheckImageFormatSupported(const QString& fileName) {
 
 QString MediaFormats::GetImageFormats(ImageFormatList list) {
     switch (list) {
-    case ImageFormatList::ReadableAndFalse:
-        return images_.readableImageList() + falseExtensionList();
-    case ImageFormatList::Readable:
-        return images_.readableImageList();
-    case ImageFormatList::FalseExtensions:
-        return falseExtensionList();
+    case ImageFormatList::ReadableAndFalse: return images_.readableImageList() + falseExtensionList();
+    case ImageFormatList::Readable: return images_.readableImageList();
+    case ImageFormatList::FalseExtensions: return falseExtensionList();
     }
     return {};
 }

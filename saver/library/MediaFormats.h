@@ -23,8 +23,7 @@ class MediaFormats {
 public:
     // Extensions under which pictures are stored with a name of their own, used when
     // neither the image services nor formats.sdl name any.
-    static inline const QString kDefaultFalseExtensions =
-        QStringLiteral("*.THM;*.JFIF;*.JFI;*.PJPEG;*.PJP;*.DIB;");
+    static inline const QString kDefaultFalseExtensions = QStringLiteral("*.THM;*.JFIF;*.JFI;*.PJPEG;*.PJP;*.DIB;");
 
     // formats.sdl is looked for in `programFolder` (with a trailing "/"). The settings
     // and the image services must outlive this object.

@@ -54,19 +54,14 @@ QString MediaKindName(TMediaKind kind) {
 
 FileDisplay GetDisplayMode(TMediaKind kind) {
     switch (kind) {
-    case mkImage:
-        return FileDisplay::ImageView;
-    case mkText:
-        return FileDisplay::TextPanel;
+    case mkImage: return FileDisplay::ImageView;
+    case mkText: return FileDisplay::TextPanel;
     case mkSound:
-    case mkVideo:
-        return FileDisplay::MultimediaPanel;
-    case mkCommonWindows:
-        return FileDisplay::DocumentView;
+    case mkVideo: return FileDisplay::MultimediaPanel;
+    case mkCommonWindows: return FileDisplay::DocumentView;
     case mkCustom:
     case mkOther:
-    case mkUnknown:
-        break;
+    case mkUnknown: break;
     }
     return FileDisplay::None;
 }

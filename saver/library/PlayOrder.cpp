@@ -18,12 +18,8 @@ void PlayOrder::build(const QList<int>& keys, int start, int method, bool select
         }
         break;
     }
-    case Random:
-        shuffleInto(keys);
-        break;
-    default:
-        keys_ = keys.mid(startInside ? start : 0);
-        break;
+    case Random: shuffleInto(keys); break;
+    default: keys_ = keys.mid(startInside ? start : 0); break;
     }
     method_ = method;
     selectedOnly_ = selectedOnly;

@@ -96,7 +96,7 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
 
 QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int role) const {
     static const char* const kFieldNames[ColumnCount] = {
-        "KeyID", "FileID", "Filename", "PathID", "Path", "OriginalExtension",
+        "KeyID",       "FileID",   "Filename", "PathID",       "Path", "OriginalExtension",
         "ZMTFileType", "FileDate", "FileSize", "StorageMethod"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);

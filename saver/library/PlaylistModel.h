@@ -102,8 +102,8 @@ private:
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int groupColumn_ = -1;
     bool suspended_ = false;
-    std::vector<Entry> entries_;         // used only when not showing table order
-    QHash<int, int> displayRowByKey_;    // likewise
+    std::vector<Entry> entries_;       // used only when not showing table order
+    QHash<int, int> displayRowByKey_;  // likewise
 };
 
 }  // namespace orvia

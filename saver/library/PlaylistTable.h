@@ -15,15 +15,15 @@ namespace orvia {
 // One row of a playlist table. The text fields are cut to the table's field widths
 // when the row is stored.
 struct PlaylistRow {
-    qint32 KeyID = 0;          // assigned by the table
+    qint32 KeyID = 0;  // assigned by the table
     qint32 FileID = -5;
-    QString Filename;          // without folder
+    QString Filename;  // without folder
     qint32 PathID = -5;
-    QString Path;              // folder without a trailing separator
-    QString OriginalExtension; // upper case, with its dot: ".JPG"
-    qint32 ZMTFileType = -1;   // MediaKindToCode of the file's kind
-    TDateTime FileDate = 0;    // 0 for a file that could not be found
-    qint64 FileSize = 0;       // -9 for a file that could not be found; 64 bits so large files fit
+    QString Path;               // folder without a trailing separator
+    QString OriginalExtension;  // upper case, with its dot: ".JPG"
+    qint32 ZMTFileType = -1;    // MediaKindToCode of the file's kind
+    TDateTime FileDate = 0;     // 0 for a file that could not be found
+    qint64 FileSize = 0;        // -9 for a file that could not be found; 64 bits so large files fit
     qint32 StorageMethod = -5;
     // Not a column: the extension of Filename, worked out when the row is made or renamed,
     // in full where OriginalExtension is cut to the field.

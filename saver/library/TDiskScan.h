@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <sys/types.h>
 
 namespace orvia {
 

@@ -28,12 +28,9 @@ void TFileRecord::clear() {
 
 qint32 ZoomForKind(TMediaKind kind, const TSettings& settings) {
     switch (kind) {
-    case mkImage:
-        return zoomFor(settings.ImageStretch, settings.ImageShrink);
-    case mkVideo:
-        return zoomFor(settings.VideoStretch, settings.VideoShrink);
-    default:
-        return kZoomActualSize;
+    case mkImage: return zoomFor(settings.ImageStretch, settings.ImageShrink);
+    case mkVideo: return zoomFor(settings.VideoStretch, settings.VideoShrink);
+    default: return kZoomActualSize;
     }
 }
 

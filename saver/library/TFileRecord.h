@@ -17,8 +17,8 @@ struct TFileRecord {
     qint32 ItemNo = -1;  // KeyID of the row the record was read from
     QString Filename;
     qint32 PathID = -1;
-    QString Path;        // folder with a trailing separator
-    QString FullName;    // Path followed by Filename
+    QString Path;      // folder with a trailing separator
+    QString FullName;  // Path followed by Filename
     QString OriginalExtension;
     // The extension of Filename as worked out when the file was listed or the record was
     // built from its name; what decides by the extension reads it here.

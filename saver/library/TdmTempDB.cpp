@@ -188,8 +188,7 @@ bool TdmTempDB::RenameRow(int mode, int key, const QString& newFolder, const QSt
     }
     PlaylistRow renamed = table->rowAt(index);
     const QString name = newName.isEmpty() ? renamed.Filename : newName;
-    const bool alreadyNamed =
-        renamed.Filename == name && (newFolder.isEmpty() || renamed.Path == fixPath_(newFolder));
+    const bool alreadyNamed = renamed.Filename == name && (newFolder.isEmpty() || renamed.Path == fixPath_(newFolder));
     if (alreadyNamed) {
         return false;
     }

@@ -39,8 +39,8 @@ public:
     PlaylistTable* TableForMode(int mode);
 
     // Row operations; a null table fails. AddFileRow answers the new row's KeyID, -1 on failure.
-    int AddFileRow(PlaylistTable* table, qint32 fileID, bool append, qint64 size, TDateTime date,
-                   qint32 storageMethod, const QString& folder, const QString& name);
+    int AddFileRow(PlaylistTable* table, qint32 fileID, bool append, qint64 size, TDateTime date, qint32 storageMethod,
+                   const QString& folder, const QString& name);
     // False when the entry is not accepted or not stored. Accepted are plain files,
     // read-only ones included, whose names the file filters let through; hidden files
     // only when ShowHiddenFiles was on when the first entry was offered (the choice

@@ -15,8 +15,7 @@ bool namesSoundOrVideo(const QString& fileName) {
 }
 
 bool contentUnreadable(QMediaPlayer::Error error, const QString& fileName) {
-    return error == QMediaPlayer::FormatError ||
-           (error == QMediaPlayer::ResourceError && QFileInfo(fileName).isFile());
+    return error == QMediaPlayer::FormatError || (error == QMediaPlayer::ResourceError && QFileInfo(fileName).isFile());
 }
 
 }  // namespace
@@ -25,7 +24,8 @@ QString MediaErrorText::message(QMediaPlayer::Error error, const QString& errorS
     if (!contentUnreadable(error, fileName))
         return errorString;
     if (namesSoundOrVideo(fileName))
-        return QStringLiteral("This does not appear to be a valid %1 file").arg(ExtensionWithoutDot(fileName).toUpper());
+        return QStringLiteral("This does not appear to be a valid %1 file")
+            .arg(ExtensionWithoutDot(fileName).toUpper());
     return QStringLiteral("Windows is unable to locate a driver for this file type");
 }
 

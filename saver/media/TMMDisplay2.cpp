@@ -40,8 +40,7 @@ bool isLoaded(QMediaPlayer::MediaStatus status) {
 }
 
 int captionPointSizeFor(const QString& name) {
-    return name.size() < kLongNameLength ? TMMDisplay2::kCaptionPointSize
-                                              : TMMDisplay2::kLongNameCaptionPointSize;
+    return name.size() < kLongNameLength ? TMMDisplay2::kCaptionPointSize : TMMDisplay2::kLongNameCaptionPointSize;
 }
 
 }  // namespace
@@ -70,8 +69,9 @@ void TMMDisplay2::ensurePlayer() {
     videoWidget_->hide();
     player_->setVideoOutput(videoWidget_.get());
     // Queued: the sink announces a new size while it still holds its own lock.
-    connect(videoWidget_->videoSink(), &QVideoSink::videoSizeChanged, this,
-            [this] { takeVideoSize(videoWidget_->videoSink()->videoSize()); }, Qt::QueuedConnection);
+    connect(
+        videoWidget_->videoSink(), &QVideoSink::videoSizeChanged, this,
+        [this] { takeVideoSize(videoWidget_->videoSink()->videoSize()); }, Qt::QueuedConnection);
     // Queued, the way a device's notifications arrive as messages: the handler reads the
     // mode the player is in by then, and may close or replay the file itself.
     connect(player_.get(), &QMediaPlayer::playbackStateChanged, this, &TMMDisplay2::MediaPlayerNotify,
@@ -207,27 +207,20 @@ TMMDisplay2::DeviceMode TMMDisplay2::mode() const {
     if (!player_ || !isLoaded(player_->mediaStatus()))
         return DeviceMode::NotReady;
     switch (player_->playbackState()) {
-    case QMediaPlayer::PlayingState:
-        return DeviceMode::Playing;
-    case QMediaPlayer::PausedState:
-        return DeviceMode::Paused;
-    case QMediaPlayer::StoppedState:
-        break;
+    case QMediaPlayer::PlayingState: return DeviceMode::Playing;
+    case QMediaPlayer::PausedState: return DeviceMode::Paused;
+    case QMediaPlayer::StoppedState: break;
     }
     return openedOnly_ ? DeviceMode::Open : DeviceMode::Stopped;
 }
 
 int TMMDisplay2::MediaStatus() const {
     switch (mode()) {
-    case DeviceMode::Playing:
-        return StatusPlaying;
-    case DeviceMode::Paused:
-        return StatusPaused;
-    case DeviceMode::Stopped:
-        return StatusStopped;
+    case DeviceMode::Playing: return StatusPlaying;
+    case DeviceMode::Paused: return StatusPaused;
+    case DeviceMode::Stopped: return StatusStopped;
     case DeviceMode::NotReady:
-    case DeviceMode::Open:
-        break;
+    case DeviceMode::Open: break;
     }
     return StatusNone;
 }

@@ -74,21 +74,16 @@ QString CameraCaption(const CameraFacts& facts) {
 QString CaptionText(int choice, const TFileRecord& file, bool hideFileExt, CaptionSource& source) {
     const QString& fullName = file.FullName;
     switch (choice) {
-    case ccFilename:
-        return FileNameForCaption(fullName, hideFileExt);
-    case ccDate:
-        return DateText(source.pictureDate(fullName), QLocale::LongFormat);
+    case ccFilename: return FileNameForCaption(fullName, hideFileExt);
+    case ccDate: return DateText(source.pictureDate(fullName), QLocale::LongFormat);
     case ccFilenameAndDate:
         return FileNameForCaption(fullName, hideFileExt) + QStringLiteral(", ") +
                DateText(source.pictureDate(fullName), QLocale::ShortFormat);
-    case ccDescription:
-        return source.description(fullName);
+    case ccDescription: return source.description(fullName);
     case ccCameraFields:
         return HasCameraFieldsExtension(file.Extension) ? CameraCaption(source.cameraFacts(fullName)) : QString();
-    case ccFolderAndFilename:
-        return fullName;
-    default:
-        return {};
+    case ccFolderAndFilename: return fullName;
+    default: return {};
     }
 }
 

@@ -16,8 +16,7 @@ bool MouseMovedTooFar(qintptr lParam, const RunInputState& state) {
 
 bool EndsRunByMessage(int message, qintptr wParam, qintptr lParam, const RunInputState& state) {
     if (message == WinMessage::MouseMove) {
-        return !state.toolbarVisible && !state.popupOpen && !state.onlyEscCanCancel &&
-               MouseMovedTooFar(lParam, state);
+        return !state.toolbarVisible && !state.popupOpen && !state.onlyEscCanCancel && MouseMovedTooFar(lParam, state);
     }
     if (state.onlyEscCanCancel) {
         return message == WinMessage::KeyDown && wParam == VK_ESCAPE;
@@ -28,10 +27,8 @@ bool EndsRunByMessage(int message, qintptr wParam, qintptr lParam, const RunInpu
     case WinMessage::ActivateApp:
     case WinMessage::NcActivate:
     case WinMessage::LeftDoubleClick:
-    case WinMessage::RightDoubleClick:
-        return true;
-    default:
-        return false;
+    case WinMessage::RightDoubleClick: return true;
+    default: return false;
     }
 }
 

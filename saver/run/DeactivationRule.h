@@ -19,13 +19,12 @@ constexpr int LeftDoubleClick = 0x0203;
 constexpr int RightDoubleClick = 0x0206;
 }  // namespace WinMessage
 
-
 // What a key does during a run besides (or instead of) ending it.
 enum class RunKeyAction {
     None,
     PreviousFile,
     NextFile,
-    ClearPile,        // "0": the photo pile or memory wall starts afresh
+    ClearPile,  // "0": the photo pile or memory wall starts afresh
     OpenConfiguration,
     ToggleMute,
     NextMusicTrack,
@@ -35,8 +34,8 @@ enum class RunKeyAction {
 };
 
 struct RunInputState {
-    QPoint startPoint;               // where the pointer was when the run started
-    int sensitivity = 5;             // pixels the pointer may move
+    QPoint startPoint;    // where the pointer was when the run started
+    int sensitivity = 5;  // pixels the pointer may move
     int toolbarHeight = 35;
     bool toolbarVisible = false;
     bool popupOpen = false;

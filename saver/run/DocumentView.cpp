@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #ifdef ORVIA_HAVE_WEBENGINE
+#include <unistd.h>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <unistd.h>
 #endif
 
 namespace orvia {

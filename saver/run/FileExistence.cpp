@@ -31,8 +31,8 @@ QString nearestExistingFolder(const QString& path) {
 }
 
 QString insertMessage(const QString& fileName, const QString& driveWord, const QString& drive) {
-    return "The file, " + fileName + ", is located on a " + driveWord + ".  Please insert the " +
-           driveWord + " into your " + drive + " drive and select the file again.";
+    return "The file, " + fileName + ", is located on a " + driveWord + ".  Please insert the " + driveWord +
+           " into your " + drive + " drive and select the file again.";
 }
 
 // The drive as the insert message names it: the upper-case letter of a Windows-style

@@ -29,8 +29,8 @@
 namespace orvia {
 
 FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
-                         CaptionSource& captions, FilePresenterHost& host, QString programFolder,
-                         std::function<int(int)> randomBelow, QObject* parent)
+                             CaptionSource& captions, FilePresenterHost& host, QString programFolder,
+                             std::function<int(int)> randomBelow, QObject* parent)
     : QObject(parent),
       settings_(settings),
       flags_(flags),
@@ -128,9 +128,7 @@ void FilePresenter::finishLoad() {
 // videos and sounds to its multimedia panel. False when nothing could be shown.
 bool FilePresenter::showByKind(TFileRecord& record) {
     switch (record.Kind) {
-    case mkImage:
-        hideExFormats();
-        return loadPhoto(record);
+    case mkImage: hideExFormats(); return loadPhoto(record);
     case mkText:
     case mkCommonWindows: return showInExFormats(record);
     case mkSound:
@@ -250,8 +248,9 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
         qCInfo(lcPresenter) << "cannot show" << record.FullName << error.what();
         if (!host_.fullScreenRunning() && images_.NeedsImageMagickPlugin(record.FullName)) {
             const QString question =
-                QStringLiteral("An error was encountered displaying the file, %1.\n\n\nYou need to install the Image "
-                               "Formats Plug-In from:\n\n%2\n\n\nDo you want to do this now?")
+                QStringLiteral(
+                    "An error was encountered displaying the file, %1.\n\n\nYou need to install the Image "
+                    "Formats Plug-In from:\n\n%2\n\n\nDo you want to do this now?")
                     .arg(record.FullName, settings_.PluginWebPage);
             if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo) == MessageAnswer::Yes) {
                 OpenInBrowser(nullptr, settings_.PluginWebPage);

@@ -53,8 +53,8 @@ class FilePresenter : public QObject {
     Q_OBJECT
 public:
     FilePresenter(const TSettings& settings, RunFlags& flags, Slideshow& slideshow, TIEFunctions& images,
-                CaptionSource& captions, FilePresenterHost& host, QString programFolder,
-                std::function<int(int)> randomBelow, QObject* parent = nullptr);
+                  CaptionSource& captions, FilePresenterHost& host, QString programFolder,
+                  std::function<int(int)> randomBelow, QObject* parent = nullptr);
     ~FilePresenter() override;
 
     // Shows the current file; `asStep` false only makes it current.

@@ -67,8 +67,8 @@ void FileSource::openDescriptions(TIEFunctions& images) {
 }
 
 void FileSource::listFolder() {
-    FolderListing listing(folderSink_, [this](const QString& folder) { return grid_.FixPath(folder, true); },
-                          interactive_());
+    FolderListing listing(
+        folderSink_, [this](const QString& folder) { return grid_.FixPath(folder, true); }, interactive_());
     listing.list(settings_.LastDir, GetCurrentFilter(settings_.formats), settings_.SubFolders);
 }
 
@@ -84,7 +84,6 @@ void FileSource::selectStartingSource(int resumePosition, RunMode runMode) {
         grid_.GotoIndex(resumePosition);
     }
 }
-
 
 bool FileSource::SetCurrentFile(const QString& fullName) {
     if (fullName.isEmpty() && KeepsPlaying(currentFile_.Kind) && currentFile_.ItemNo == grid_.FocusedKey()) {

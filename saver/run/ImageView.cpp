@@ -222,8 +222,8 @@ const ImageView::ScaledPart& ImageView::scaledPart() {
     // otherwise need gigabytes.
     const VisibleSpan x = visibleSpan(placed.left(), placed.width(), picture_.width(), width());
     const VisibleSpan y = visibleSpan(placed.top(), placed.height(), picture_.height(), height());
-    scaledCache_ = ScaledPart{picture_.cacheKey(), placed, size(), filter_, QImage(),
-                              QPoint(x.targetStart, y.targetStart)};
+    scaledCache_ =
+        ScaledPart{picture_.cacheKey(), placed, size(), filter_, QImage(), QPoint(x.targetStart, y.targetStart)};
     const QRect source(x.sourceStart, y.sourceStart, x.sourceEnd - x.sourceStart, y.sourceEnd - y.sourceStart);
     const QSize target(x.targetEnd - x.targetStart, y.targetEnd - y.targetStart);
     if (source.isEmpty() || target.isEmpty()) {

@@ -15,10 +15,9 @@ namespace {
 // their Latin-1 values.
 QChar windows1252Character(uchar byte) {
     static constexpr std::array<char16_t, 32> kHighControls{
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     if (byte >= 0x80 && byte <= 0x9F) {
         return QChar(kHighControls[byte - 0x80]);
     }
@@ -36,12 +35,41 @@ QString decodeWindows1252(const QByteArray& bytes) {
 
 // Groups whose content is data about the document rather than its text.
 bool isSkippedDestination(const QByteArray& word) {
-    static const QList<QByteArray> kDestinations{
-        "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "header", "headerl",
-        "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "listtable",
-        "listoverridetable", "revtbl", "rsidtbl", "filetbl", "generator", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "fldinst", "annotation",
-        "xe", "tc", "private", "nonshppict", "shppict", "bkmkstart", "bkmkend"};
+    static const QList<QByteArray> kDestinations{"fonttbl",
+                                                 "colortbl",
+                                                 "stylesheet",
+                                                 "info",
+                                                 "pict",
+                                                 "object",
+                                                 "header",
+                                                 "headerl",
+                                                 "headerr",
+                                                 "headerf",
+                                                 "footer",
+                                                 "footerl",
+                                                 "footerr",
+                                                 "footerf",
+                                                 "footnote",
+                                                 "listtable",
+                                                 "listoverridetable",
+                                                 "revtbl",
+                                                 "rsidtbl",
+                                                 "filetbl",
+                                                 "generator",
+                                                 "themedata",
+                                                 "colorschememapping",
+                                                 "latentstyles",
+                                                 "datastore",
+                                                 "xmlnstbl",
+                                                 "fldinst",
+                                                 "annotation",
+                                                 "xe",
+                                                 "tc",
+                                                 "private",
+                                                 "nonshppict",
+                                                 "shppict",
+                                                 "bkmkstart",
+                                                 "bkmkend"};
     return kDestinations.contains(word);
 }
 
@@ -97,8 +125,7 @@ bool RichTextReader::ReadFile(const QString& fileName, QTextDocument& document) 
     return true;
 }
 
-RichTextReader::RichTextReader(const QByteArray& rtf, QTextDocument& document)
-    : rtf_(rtf), cursor_(&document) {}
+RichTextReader::RichTextReader(const QByteArray& rtf, QTextDocument& document) : rtf_(rtf), cursor_(&document) {}
 
 void RichTextReader::parse() {
     while (position_ < rtf_.size()) {
@@ -230,8 +257,8 @@ bool RichTextReader::applyFormatting(const QByteArray& word, bool hasParameter, 
 
 bool RichTextReader::applySpecialCharacter(const QByteArray& word) {
     static const QList<std::pair<QByteArray, char16_t>> kCharacters{
-        {"tab", u'\t'},      {"cell", u'\t'},     {"line", 0x2028},    {"emdash", 0x2014},
-        {"endash", 0x2013},  {"bullet", 0x2022},  {"lquote", 0x2018},  {"rquote", 0x2019},
+        {"tab", u'\t'},        {"cell", u'\t'},       {"line", 0x2028},    {"emdash", 0x2014},
+        {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},  {"rquote", 0x2019},
         {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}};
     if (word == "par" || word == "row" || word == "sect" || word == "page") {
         endParagraph();

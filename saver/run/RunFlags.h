@@ -26,11 +26,11 @@ struct RunFlags {
     bool navigationUsed = false;       // the next file comes from a user step: no transition
     bool previousPending = false;      // a user step asked for during a transition
     bool nextPending = false;
-    bool pausePending = false;         // pause asked for while a file loaded: swallow the coming tick
-    bool dialogFree = true;            // no modal dialog of the configuration window is open
-    bool fastAdvance = false;          // the shown file failed or was skipped: go on after 100 ms
-    bool fileShown = false;            // at least one file was shown since the program started
-    bool wallpaperChanged = false;     // the run changed the wallpaper once already
+    bool pausePending = false;      // pause asked for while a file loaded: swallow the coming tick
+    bool dialogFree = true;         // no modal dialog of the configuration window is open
+    bool fastAdvance = false;       // the shown file failed or was skipped: go on after 100 ms
+    bool fileShown = false;         // at least one file was shown since the program started
+    bool wallpaperChanged = false;  // the run changed the wallpaper once already
 
     // The flags of this process.
     static RunFlags& Process();

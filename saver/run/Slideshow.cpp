@@ -10,11 +10,7 @@ namespace orvia {
 
 Slideshow::Slideshow(TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
                      std::function<int(int)> randomBelow)
-    : settings_(settings),
-      flags_(flags),
-      timer_(timer),
-      host_(host),
-      picker_(std::move(randomBelow)) {}
+    : settings_(settings), flags_(flags), timer_(timer), host_(host), picker_(std::move(randomBelow)) {}
 
 void Slideshow::ActivateSlideshow(bool on) {
     if (on && host_.fileCount() == 0) {
@@ -79,8 +75,7 @@ void Slideshow::slideshowtimerTimer() {
 void Slideshow::UpdateSlideInterval() {
     // A failed file goes on at once, without asking for a pick.
     const DisplayMode mode = flags_.fastAdvance ? DisplayMode::None : CurrentDisplayMode();
-    timer_.setInterval(
-        SlideInterval(delayPosition(), flags_.fastAdvance, StageFor(mode), settings_, memoryWallSteps_));
+    timer_.setInterval(SlideInterval(delayPosition(), flags_.fastAdvance, StageFor(mode), settings_, memoryWallSteps_));
 }
 
 DisplayMode Slideshow::CurrentDisplayMode() {

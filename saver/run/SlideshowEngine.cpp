@@ -43,8 +43,8 @@ SlideshowEngine::SlideshowEngine(TSettings& settings, RunFlags& flags, RunMode r
       IEFunc_(std::make_unique<TIEFunctions>(programFolder_)),
       formats_(std::make_unique<MediaFormats>(settings_.formats, *IEFunc_, programFolder_)),
       slideshowtimer_(std::make_unique<QtSlideshowTimer>([this] { slideshow_->slideshowtimerTimer(); })),
-      slideshow_(std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_,
-                                             static_cast<SlideshowHost&>(*this), RandomBelow)) {
+      slideshow_(std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this),
+                                             RandomBelow)) {
     createMessages();
 }
 
@@ -59,13 +59,12 @@ void SlideshowEngine::createMessages() {
 }
 
 void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFolder) {
-    fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder, [this] {
-        return IsInteractive(int(runMode_), false);
-    });
+    fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder,
+                                               [this] { return IsInteractive(int(runMode_), false); });
     captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
-    filePresenter_ = std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
-                                                     static_cast<FilePresenterHost&>(*this), programFolder_,
-                                                     RandomBelow, this);
+    filePresenter_ =
+        std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
+                                        static_cast<FilePresenterHost&>(*this), programFolder_, RandomBelow, this);
 }
 
 void SlideshowEngine::doidle() {

@@ -125,7 +125,8 @@ void TdlgScreenSaver::buildControls() {
     auto* buttons = new QWidget(pnlToolbar_);
     buttons->setFixedSize(kButtonPanelWidth, kToolbarHeight);
     toolbarLayout->addWidget(buttons);
-    imgPrevious_ = addToolButton(buttons, 126, QStringLiteral("Return to the previous file"), GlyphIcon(Glyph::Previous));
+    imgPrevious_ =
+        addToolButton(buttons, 126, QStringLiteral("Return to the previous file"), GlyphIcon(Glyph::Previous));
     imgNext_ = addToolButton(buttons, 153, QStringLiteral("Skip to the next file"), GlyphIcon(Glyph::Next));
     imgPause_ = addToolButton(buttons, 186, QStringLiteral("Pause the Screen Saver"), GlyphIcon(Glyph::Pause));
     imgPlay_ = addToolButton(buttons, 186, QStringLiteral("Continue playing the Screen Saver"), GlyphIcon(Glyph::Play));
@@ -212,8 +213,8 @@ void TdlgScreenSaver::PositionOnDesktop(bool forRun) {
         return;
     }
     const bool viewKeepsToPrimary = forRun && engine_ && engine_->slideshow().stage().keepsToPrimaryMonitor();
-    const int holderHeight = screens.size() == 1 ? screens[primary].height() - (toolbarShown() ? kToolbarHeight : 0)
-                                                 : ieSSHolder_->height();
+    const int holderHeight =
+        screens.size() == 1 ? screens[primary].height() - (toolbarShown() ? kToolbarHeight : 0) : ieSSHolder_->height();
     const DesktopPlacement placement = orvia::PositionOnDesktop(screens, primary, viewKeepsToPrimary, holderHeight);
     // A screen saver covers every panel of the desktop, so "maximised" means full screen here.
     setGeometry(placement.maximise ? screens[primary] : placement.window);
@@ -561,7 +562,8 @@ void TdlgScreenSaver::FormClose() {
     }
     const int position = engine_->currentIndex() + 1;
     try {
-        WriteMakerRegString(QStringLiteral("Orvia"), QString(), QStringLiteral("FilePosition"), QString::number(position));
+        WriteMakerRegString(QStringLiteral("Orvia"), QString(), QStringLiteral("FilePosition"),
+                            QString::number(position));
     } catch (const std::exception& error) {
         // The next run then resumes from the position stored before.
         qCWarning(lcRun) << "cannot store the file position:" << error.what();
@@ -613,8 +615,7 @@ void TdlgScreenSaver::ieSSDrawCanvas(QPainter& canvas, const QRect& area) {
         style.endEllipsis = false;
         return style;
     };
-    const QRect measureRect(area.left() + kCaptionMargin, area.top(), area.width() - 2 * kCaptionMargin,
-                            area.height());
+    const QRect measureRect(area.left() + kCaptionMargin, area.top(), area.width() - 2 * kCaptionMargin, area.height());
     const auto neededHeight = [&](const QString& text, ShadowTextStyle style) {
         style.measureOnly = true;
         return DrawShadowText(canvas, measureRect, text, style);

@@ -257,14 +257,25 @@ const Entry* end() {
 }
 
 QString GroupName(int group) {
-    static const QStringList names = {
-        QStringLiteral("Sliding Text"), QStringLiteral("General"),       QStringLiteral("Wipes"),
-        QStringLiteral("Special Wipes"), QStringLiteral("Curved Wipes"), QStringLiteral("Angled Wipes"),
-        QStringLiteral("Center Wipes"),  QStringLiteral("Center In and Out Wipes"), QStringLiteral("Shreds"),
-        QStringLiteral("Bars and Crisscrosses"), QStringLiteral("Slides"), QStringLiteral("Pushes"),
-        QStringLiteral("Shrinks"),       QStringLiteral("Expands"),      QStringLiteral("Multiple Expands"),
-        QStringLiteral("Randoms"),       QStringLiteral("Rotates"),      QStringLiteral("Other"),
-        QStringLiteral("Unused")};
+    static const QStringList names = {QStringLiteral("Sliding Text"),
+                                      QStringLiteral("General"),
+                                      QStringLiteral("Wipes"),
+                                      QStringLiteral("Special Wipes"),
+                                      QStringLiteral("Curved Wipes"),
+                                      QStringLiteral("Angled Wipes"),
+                                      QStringLiteral("Center Wipes"),
+                                      QStringLiteral("Center In and Out Wipes"),
+                                      QStringLiteral("Shreds"),
+                                      QStringLiteral("Bars and Crisscrosses"),
+                                      QStringLiteral("Slides"),
+                                      QStringLiteral("Pushes"),
+                                      QStringLiteral("Shrinks"),
+                                      QStringLiteral("Expands"),
+                                      QStringLiteral("Multiple Expands"),
+                                      QStringLiteral("Randoms"),
+                                      QStringLiteral("Rotates"),
+                                      QStringLiteral("Other"),
+                                      QStringLiteral("Unused")};
     return group >= 0 && group < names.size() ? names[group] : QStringLiteral("Unknown");
 }
 

@@ -58,14 +58,13 @@ bool DataFolderSelection::Browse(QWidget* owner) {
 bool DataFolderSelection::Confirm(QWidget* owner) const {
     const QString folder = GetDirectory();
     if (folder.trimmed().isEmpty()) {
-        ShowMessage(MessageIcon::Information, QStringLiteral("Please specify a directory."), MessageButtons::OK,
-                    owner);
+        ShowMessage(MessageIcon::Information, QStringLiteral("Please specify a directory."), MessageButtons::OK, owner);
         return false;
     }
     if (!EnsureFolder(folder, false)) {
         ShowMessage(MessageIcon::Information,
-                    QStringLiteral("An error was encountered creating the folder: \n\n") + folder,
-                    MessageButtons::OK, owner);
+                    QStringLiteral("An error was encountered creating the folder: \n\n") + folder, MessageButtons::OK,
+                    owner);
         return false;
     }
     return true;

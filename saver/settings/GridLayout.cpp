@@ -15,12 +15,8 @@ class GridKeyReader {
 public:
     GridKeyReader(const RegistryStore& store, const QString& key) : store_(store), key_(key) {}
 
-    void read(const QString& name, bool& value) const {
-        value = ParseBooleanSetting(text(name)).value_or(value);
-    }
-    void read(const QString& name, int& value) const {
-        value = ParseIntegerSetting(text(name)).value_or(value);
-    }
+    void read(const QString& name, bool& value) const { value = ParseBooleanSetting(text(name)).value_or(value); }
+    void read(const QString& name, int& value) const { value = ParseIntegerSetting(text(name)).value_or(value); }
 
 private:
     QString text(const QString& name) const {

@@ -14,13 +14,13 @@ struct SettingsEnvironment {
     int screenWidth = 0;
     int screenHeight = 0;
     int bitsPerPixel = 32;
-    QString programFile;     // full path of the running program
-    QString programFolder;   // with a trailing "/"
-    QString productVersion;  // product version text of the program's version strings
-    int today = 0;           // whole days since 30 December 1899
+    QString programFile;            // full path of the running program
+    QString programFolder;          // with a trailing "/"
+    QString productVersion;         // product version text of the program's version strings
+    int today = 0;                  // whole days since 30 December 1899
     QString configurationFontName;  // font of the configuration window
     bool configurationRun = false;  // run mode "configure": the only run that asks questions
-    QString dataFolder;      // the data folder, the default of DataPath
+    QString dataFolder;             // the data folder, the default of DataPath
 
     // Fills the five extension lists with the default lists of the supported formats.
     std::function<void(FormatSettings&)> setDefaultFormats;

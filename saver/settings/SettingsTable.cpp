@@ -70,27 +70,32 @@ QString programFileText(const SettingsEnvironment& environment) {
     return environment.programFile;
 }
 
-SettingRow integer(const char* name, int TSettings::* field, int initial,
+SettingRow integer(const char* name, int TSettings::*field, int initial,
                    int (*limit)(int, const SettingsEnvironment&) = nullptr) {
     return {.name = name, .kind = Kind::Integer, .field = field, .initial = initial, .limit = limit};
 }
-SettingRow boolean(const char* name, bool TSettings::* field, bool initial) {
+SettingRow boolean(const char* name, bool TSettings::*field, bool initial) {
     return {.name = name, .kind = Kind::Boolean, .field = field, .initial = initial};
 }
-SettingRow colour(const char* name, TColor TSettings::* field, TColor initial) {
+SettingRow colour(const char* name, TColor TSettings::*field, TColor initial) {
     return {.name = name, .kind = Kind::Colour, .field = field, .initial = initial};
 }
-SettingRow text(Kind kind, const char* name, QString TSettings::* field, const char* initial = "") {
+SettingRow text(Kind kind, const char* name, QString TSettings::*field, const char* initial = "") {
     return {.name = name, .kind = kind, .field = field, .initial = initial};
 }
-SettingRow formatList(const char* name, QString FormatSettings::* field) {
+SettingRow formatList(const char* name, QString FormatSettings::*field) {
     return {.name = name, .kind = Kind::String, .field = field, .initial = "", .readRule = ReadRule::FormatList};
 }
-SettingRow formatSwitch(const char* name, bool FormatSettings::* field, bool initial) {
+SettingRow formatSwitch(const char* name, bool FormatSettings::*field, bool initial) {
     return {.name = name, .kind = Kind::Boolean, .field = field, .initial = initial};
 }
 SettingRow savedOnly(const char* name, Kind kind, QString (*fixedText)(const SettingsEnvironment&)) {
-    return {.name = name, .kind = kind, .field = {}, .initial = {}, .persistence = Persistence::SavedOnly, .fixedText = fixedText};
+    return {.name = name,
+            .kind = kind,
+            .field = {},
+            .initial = {},
+            .persistence = Persistence::SavedOnly,
+            .fixedText = fixedText};
 }
 SettingRow with(SettingRow row, Persistence persistence) {
     row.persistence = persistence;
@@ -104,125 +109,127 @@ SettingRow with(SettingRow row, ReadRule readRule) {
 // Made on first use, so that records constructed at any time find it ready.
 const auto& Table() {
     static const auto kTable = std::to_array<SettingRow>({
-    with(text(Kind::Folder, "OrviaDirectory", &TSettings::OrviaDirectory), Persistence::NotSaved),
-    text(Kind::Folder, "DataPath", &TSettings::DataPath),
-    text(Kind::String, "LastSiteVisit", &TSettings::LastSiteVisit),
-    text(Kind::String, "FalseExtension", &TSettings::FalseExtension, ".zmt"),
-    text(Kind::String, "CDRomDrive", &TSettings::CDRomDrive),
-    colour("BackgroundColour", &TSettings::BackgroundColour, 0x000000),   // clBlack
-    colour("BackgroundColour2", &TSettings::BackgroundColour2, 0x404040),  // dark grey, 4210752
-    with(with(boolean("AlternativeSSLoad", &TSettings::AlternativeSSLoad, true), ReadRule::OffOnlyWhenFalse),
-         Persistence::NotSaved),
-    boolean("JPEGThumbnails", &TSettings::JPEGThumbnails, true),
-    integer("DiskCacheMaxCount", &TSettings::DiskCacheMaxCount, 500),
-    integer("ThumbnailHeight", &TSettings::ThumbnailHeight, 84),
-    integer("ThumbnailWidth", &TSettings::ThumbnailWidth, 92),
-    integer("ThumbnailTextWidth", &TSettings::ThumbnailTextWidth, 0),
-    integer("FilenameTextWidth", &TSettings::FilenameTextWidth, 0),
-    integer("ImageDisplayWidth", &TSettings::ImageDisplayWidth, -1),
-    integer("ImageDisplayHeight", &TSettings::ImageDisplayHeight, -1),
-    integer("Sensitivity", &TSettings::Sensitivity, 5),
-    boolean("OnlyEscCanCancelSS", &TSettings::OnlyEscCanCancelSS, false),
-    [] {
-        SettingRow row = text(Kind::String, "Version", &TSettings::Version);
-        row.fixedText = ReleaseVersionText;
-        return row;
-    }(),
-    integer("Mode", &TSettings::Mode, 3),
-    text(Kind::Folder, "LastDir", &TSettings::LastDir),
-    boolean("SubFolders", &TSettings::SubFolders, false),
-    // Written by the offer itself when it was made.
-    with(boolean("AskedAboutDSNP", &TSettings::AskedAboutDSNP, false), Persistence::NotSaved),
-    // Written by the picture-download product.
-    with(text(Kind::Folder, "DSNPOutputPath", &TSettings::DSNPOutputPath), Persistence::NotSaved),
-    with(text(Kind::File, "DSNPEXEPath", &TSettings::DSNPEXEPath), Persistence::NotSaved),
-    with(boolean("NoCacheSortAscending", &TSettings::NoCacheSortAscending, false), ReadRule::KeepCurrentWhenUnset),
-    text(Kind::String, "NoCacheSortColumn", &TSettings::NoCacheSortColumn),
-    integer("SSMultiHorz", &TSettings::SSMultiHorz, 4),
-    integer("SSMultiVert", &TSettings::SSMultiVert, 3),
-    integer("SlideshowDirection", &TSettings::SlideshowDirection, 2),
-    formatList("ImageFormat", &FormatSettings::ImageFormat),
-    formatList("SoundFormat", &FormatSettings::SoundFormat),
-    formatList("TextFormat", &FormatSettings::TextFormat),
-    formatList("OfficeFormat", &FormatSettings::OfficeFormat),
-    formatList("VideoFormat", &FormatSettings::VideoFormat),
-    formatSwitch("ImageOn", &FormatSettings::ImageOn, true),
-    formatSwitch("VideoOn", &FormatSettings::VideoOn, true),
-    formatSwitch("SoundOn", &FormatSettings::SoundOn, false),
-    formatSwitch("TextOn", &FormatSettings::TextOn, false),
-    formatSwitch("OfficeOn", &FormatSettings::OfficeOn, false),
-    integer("SlideshowDelay", &TSettings::SlideshowDelay, 2, delayPosition),
-    boolean("VideoShrink", &TSettings::VideoShrink, true),
-    boolean("VideoStretch", &TSettings::VideoStretch, false),
-    boolean("ImageShrink", &TSettings::ImageShrink, true),
-    boolean("ImageStretch", &TSettings::ImageStretch, false),
-    boolean("SSToolButton", &TSettings::SSToolButton, false),
-    boolean("RandomWallpaper", &TSettings::RandomWallpaper, false),
-    integer("WallpaperStyle", &TSettings::WallpaperStyle, 1),
-    boolean("ThumbnailButtons", &TSettings::ThumbnailButtons, true),
-    integer("FileDisplayMode", &TSettings::FileDisplayMode, 3),
-    boolean("ThumbQualityHigh", &TSettings::ThumbQualityHigh, true),
-    boolean("ThreadedThumbnailing", &TSettings::ThreadedThumbnailing, true),
-    integer("SSTopTextDisplayText", &TSettings::SSTopTextDisplayText, 0, captionChoice),
-    integer("SSTopTextFontSize", &TSettings::SSTopTextFontSize, 11),
-    colour("SSTopTextFontColor", &TSettings::SSTopTextFontColor, 0x0000FF),  // red
-    boolean("SSTopTextFontBold", &TSettings::SSTopTextFontBold, true),
-    text(Kind::String, "SSTopTextFontName", &TSettings::SSTopTextFontName),
-    integer("SSBottomTextDisplayText", &TSettings::SSBottomTextDisplayText, 0, captionChoice),
-    integer("SSBottomTextFontSize", &TSettings::SSBottomTextFontSize, 11),
-    colour("SSBottomTextFontColor", &TSettings::SSBottomTextFontColor, 0x0000FF),  // red
-    boolean("SSBottomTextFontBold", &TSettings::SSBottomTextFontBold, true),
-    text(Kind::String, "SSBottomTextFontName", &TSettings::SSBottomTextFontName),
-    boolean("Headers", &TSettings::Headers, true),
-    boolean("EvenShowUnavailableThumbs", &TSettings::EvenShowUnavailableThumbs, true),
-    boolean("UseMouseWheel", &TSettings::UseMouseWheel, true),
-    boolean("ShowPreview", &TSettings::ShowPreview, true),
-    integer("ImageZoomQuality", &TSettings::ImageZoomQuality, 1),
-    boolean("MultiShowShadow", &TSettings::MultiShowShadow, true),
-    boolean("ShowPositionInMultiShow", &TSettings::ShowPositionInMultiShow, false),
-    boolean("HideFileExt", &TSettings::HideFileExt, false),
-    boolean("BeepOnTask", &TSettings::BeepOnTask, true),
-    boolean("AutoAdjustOrientation", &TSettings::AutoAdjustOrientation, true),
-    boolean("BGMusicEnabled", &TSettings::BGMusicEnabled, false),
-    boolean("BGMusicRandom", &TSettings::BGMusicRandom, false),
-    boolean("ShowHiddenFiles", &TSettings::ShowHiddenFiles, false),
-    with(boolean("RightClickDebug", &TSettings::RightClickDebug, false), Persistence::NotSaved),
-    boolean("ShowTHBFiles", &TSettings::ShowTHBFiles, false),
-    integer("LaunchBigMMSize", &TSettings::LaunchBigMMSize, 20),
-    boolean("OrviaMax", &TSettings::OrviaMax, false),
-    integer("OrviaHeight", &TSettings::OrviaHeight, 0, windowHeight),
-    integer("OrviaWidth", &TSettings::OrviaWidth, 0, windowWidth),
-    integer("OrviaTop", &TSettings::OrviaTop, 0, windowTop),
-    integer("OrviaLeft", &TSettings::OrviaLeft, 0, windowLeft),
-    // Its range depends on the file pane, which the configuration window applies.
-    integer("OrviaSourceWidth", &TSettings::OrviaSourceWidth, 0),
-    integer("TransDuration", &TSettings::TransDuration, 1500),
-    text(Kind::String, "TransSelection", &TSettings::TransSelection),
-    boolean("TransEnabled", &TSettings::TransEnabled, true),
-    text(Kind::String, "SlideshowMode", &TSettings::SlideshowMode, "1111"),
-    text(Kind::File, "MultiShowBGFile", &TSettings::MultiShowBGFile),
-    integer("FilePosition", &TSettings::FilePosition, -1),
-    text(Kind::Folder, "DefaultAddPixFolder", &TSettings::DefaultAddPixFolder),
-    with(text(Kind::Folder, "OpenImageFolder", &TSettings::OpenImageFolder), Persistence::SavedWhenSet),
-    integer("MemoryWallTransDuration", &TSettings::MemoryWallTransDuration, 3000),
-    text(Kind::File, "MemoryWallBGFile", &TSettings::MemoryWallBGFile),
-    integer("MemoryWallImageSize", &TSettings::MemoryWallImageSize, 80),
-    integer("MemoryWallMaxBAndW", &TSettings::MemoryWallMaxBAndW, 5, percentage),
-    boolean("MuteSystemDuringSS", &TSettings::MuteSystemDuringSS, false),
-    text(Kind::File, "PileOfPixBGFile", &TSettings::PileOfPixBGFile),
-    integer("MaximumPileOfPix", &TSettings::MaximumPileOfPix, 100),
-    integer("PileOfPixMaxRotate", &TSettings::PileOfPixMaxRotate, 30),
-    integer("PileOfPixImageSize", &TSettings::PileOfPixImageSize, 40),
-    integer("PileOfPixMaxBAndW", &TSettings::PileOfPixMaxBAndW, 15, percentage),
-    integer("OpenDlgHeight", &TSettings::OpenDlgHeight, 400),
-    integer("DefaultVideoZoom", &TSettings::DefaultVideoZoom, 100, videoZoom),
-    savedOnly("DoReset", Kind::Boolean, zeroText),
-    savedOnly("Temperamental", Kind::Boolean, zeroText),
-    savedOnly("Screensaver_Location", Kind::File, programFileText),
-    // Set by hand (orvia-reg) when the maker's home page moves.
-    with(text(Kind::String, "MakerWebSite", &TSettings::MakerWebSite, "https://www.dovrel.com/"), Persistence::NotSaved),
-    with(text(Kind::String, "PluginWebPage", &TSettings::PluginWebPage, "https://www.dovrel.com/plugins/"), Persistence::NotSaved),
-});
+        with(text(Kind::Folder, "OrviaDirectory", &TSettings::OrviaDirectory), Persistence::NotSaved),
+        text(Kind::Folder, "DataPath", &TSettings::DataPath),
+        text(Kind::String, "LastSiteVisit", &TSettings::LastSiteVisit),
+        text(Kind::String, "FalseExtension", &TSettings::FalseExtension, ".zmt"),
+        text(Kind::String, "CDRomDrive", &TSettings::CDRomDrive),
+        colour("BackgroundColour", &TSettings::BackgroundColour, 0x000000),    // clBlack
+        colour("BackgroundColour2", &TSettings::BackgroundColour2, 0x404040),  // dark grey, 4210752
+        with(with(boolean("AlternativeSSLoad", &TSettings::AlternativeSSLoad, true), ReadRule::OffOnlyWhenFalse),
+             Persistence::NotSaved),
+        boolean("JPEGThumbnails", &TSettings::JPEGThumbnails, true),
+        integer("DiskCacheMaxCount", &TSettings::DiskCacheMaxCount, 500),
+        integer("ThumbnailHeight", &TSettings::ThumbnailHeight, 84),
+        integer("ThumbnailWidth", &TSettings::ThumbnailWidth, 92),
+        integer("ThumbnailTextWidth", &TSettings::ThumbnailTextWidth, 0),
+        integer("FilenameTextWidth", &TSettings::FilenameTextWidth, 0),
+        integer("ImageDisplayWidth", &TSettings::ImageDisplayWidth, -1),
+        integer("ImageDisplayHeight", &TSettings::ImageDisplayHeight, -1),
+        integer("Sensitivity", &TSettings::Sensitivity, 5),
+        boolean("OnlyEscCanCancelSS", &TSettings::OnlyEscCanCancelSS, false),
+        [] {
+            SettingRow row = text(Kind::String, "Version", &TSettings::Version);
+            row.fixedText = ReleaseVersionText;
+            return row;
+        }(),
+        integer("Mode", &TSettings::Mode, 3),
+        text(Kind::Folder, "LastDir", &TSettings::LastDir),
+        boolean("SubFolders", &TSettings::SubFolders, false),
+        // Written by the offer itself when it was made.
+        with(boolean("AskedAboutDSNP", &TSettings::AskedAboutDSNP, false), Persistence::NotSaved),
+        // Written by the picture-download product.
+        with(text(Kind::Folder, "DSNPOutputPath", &TSettings::DSNPOutputPath), Persistence::NotSaved),
+        with(text(Kind::File, "DSNPEXEPath", &TSettings::DSNPEXEPath), Persistence::NotSaved),
+        with(boolean("NoCacheSortAscending", &TSettings::NoCacheSortAscending, false), ReadRule::KeepCurrentWhenUnset),
+        text(Kind::String, "NoCacheSortColumn", &TSettings::NoCacheSortColumn),
+        integer("SSMultiHorz", &TSettings::SSMultiHorz, 4),
+        integer("SSMultiVert", &TSettings::SSMultiVert, 3),
+        integer("SlideshowDirection", &TSettings::SlideshowDirection, 2),
+        formatList("ImageFormat", &FormatSettings::ImageFormat),
+        formatList("SoundFormat", &FormatSettings::SoundFormat),
+        formatList("TextFormat", &FormatSettings::TextFormat),
+        formatList("OfficeFormat", &FormatSettings::OfficeFormat),
+        formatList("VideoFormat", &FormatSettings::VideoFormat),
+        formatSwitch("ImageOn", &FormatSettings::ImageOn, true),
+        formatSwitch("VideoOn", &FormatSettings::VideoOn, true),
+        formatSwitch("SoundOn", &FormatSettings::SoundOn, false),
+        formatSwitch("TextOn", &FormatSettings::TextOn, false),
+        formatSwitch("OfficeOn", &FormatSettings::OfficeOn, false),
+        integer("SlideshowDelay", &TSettings::SlideshowDelay, 2, delayPosition),
+        boolean("VideoShrink", &TSettings::VideoShrink, true),
+        boolean("VideoStretch", &TSettings::VideoStretch, false),
+        boolean("ImageShrink", &TSettings::ImageShrink, true),
+        boolean("ImageStretch", &TSettings::ImageStretch, false),
+        boolean("SSToolButton", &TSettings::SSToolButton, false),
+        boolean("RandomWallpaper", &TSettings::RandomWallpaper, false),
+        integer("WallpaperStyle", &TSettings::WallpaperStyle, 1),
+        boolean("ThumbnailButtons", &TSettings::ThumbnailButtons, true),
+        integer("FileDisplayMode", &TSettings::FileDisplayMode, 3),
+        boolean("ThumbQualityHigh", &TSettings::ThumbQualityHigh, true),
+        boolean("ThreadedThumbnailing", &TSettings::ThreadedThumbnailing, true),
+        integer("SSTopTextDisplayText", &TSettings::SSTopTextDisplayText, 0, captionChoice),
+        integer("SSTopTextFontSize", &TSettings::SSTopTextFontSize, 11),
+        colour("SSTopTextFontColor", &TSettings::SSTopTextFontColor, 0x0000FF),  // red
+        boolean("SSTopTextFontBold", &TSettings::SSTopTextFontBold, true),
+        text(Kind::String, "SSTopTextFontName", &TSettings::SSTopTextFontName),
+        integer("SSBottomTextDisplayText", &TSettings::SSBottomTextDisplayText, 0, captionChoice),
+        integer("SSBottomTextFontSize", &TSettings::SSBottomTextFontSize, 11),
+        colour("SSBottomTextFontColor", &TSettings::SSBottomTextFontColor, 0x0000FF),  // red
+        boolean("SSBottomTextFontBold", &TSettings::SSBottomTextFontBold, true),
+        text(Kind::String, "SSBottomTextFontName", &TSettings::SSBottomTextFontName),
+        boolean("Headers", &TSettings::Headers, true),
+        boolean("EvenShowUnavailableThumbs", &TSettings::EvenShowUnavailableThumbs, true),
+        boolean("UseMouseWheel", &TSettings::UseMouseWheel, true),
+        boolean("ShowPreview", &TSettings::ShowPreview, true),
+        integer("ImageZoomQuality", &TSettings::ImageZoomQuality, 1),
+        boolean("MultiShowShadow", &TSettings::MultiShowShadow, true),
+        boolean("ShowPositionInMultiShow", &TSettings::ShowPositionInMultiShow, false),
+        boolean("HideFileExt", &TSettings::HideFileExt, false),
+        boolean("BeepOnTask", &TSettings::BeepOnTask, true),
+        boolean("AutoAdjustOrientation", &TSettings::AutoAdjustOrientation, true),
+        boolean("BGMusicEnabled", &TSettings::BGMusicEnabled, false),
+        boolean("BGMusicRandom", &TSettings::BGMusicRandom, false),
+        boolean("ShowHiddenFiles", &TSettings::ShowHiddenFiles, false),
+        with(boolean("RightClickDebug", &TSettings::RightClickDebug, false), Persistence::NotSaved),
+        boolean("ShowTHBFiles", &TSettings::ShowTHBFiles, false),
+        integer("LaunchBigMMSize", &TSettings::LaunchBigMMSize, 20),
+        boolean("OrviaMax", &TSettings::OrviaMax, false),
+        integer("OrviaHeight", &TSettings::OrviaHeight, 0, windowHeight),
+        integer("OrviaWidth", &TSettings::OrviaWidth, 0, windowWidth),
+        integer("OrviaTop", &TSettings::OrviaTop, 0, windowTop),
+        integer("OrviaLeft", &TSettings::OrviaLeft, 0, windowLeft),
+        // Its range depends on the file pane, which the configuration window applies.
+        integer("OrviaSourceWidth", &TSettings::OrviaSourceWidth, 0),
+        integer("TransDuration", &TSettings::TransDuration, 1500),
+        text(Kind::String, "TransSelection", &TSettings::TransSelection),
+        boolean("TransEnabled", &TSettings::TransEnabled, true),
+        text(Kind::String, "SlideshowMode", &TSettings::SlideshowMode, "1111"),
+        text(Kind::File, "MultiShowBGFile", &TSettings::MultiShowBGFile),
+        integer("FilePosition", &TSettings::FilePosition, -1),
+        text(Kind::Folder, "DefaultAddPixFolder", &TSettings::DefaultAddPixFolder),
+        with(text(Kind::Folder, "OpenImageFolder", &TSettings::OpenImageFolder), Persistence::SavedWhenSet),
+        integer("MemoryWallTransDuration", &TSettings::MemoryWallTransDuration, 3000),
+        text(Kind::File, "MemoryWallBGFile", &TSettings::MemoryWallBGFile),
+        integer("MemoryWallImageSize", &TSettings::MemoryWallImageSize, 80),
+        integer("MemoryWallMaxBAndW", &TSettings::MemoryWallMaxBAndW, 5, percentage),
+        boolean("MuteSystemDuringSS", &TSettings::MuteSystemDuringSS, false),
+        text(Kind::File, "PileOfPixBGFile", &TSettings::PileOfPixBGFile),
+        integer("MaximumPileOfPix", &TSettings::MaximumPileOfPix, 100),
+        integer("PileOfPixMaxRotate", &TSettings::PileOfPixMaxRotate, 30),
+        integer("PileOfPixImageSize", &TSettings::PileOfPixImageSize, 40),
+        integer("PileOfPixMaxBAndW", &TSettings::PileOfPixMaxBAndW, 15, percentage),
+        integer("OpenDlgHeight", &TSettings::OpenDlgHeight, 400),
+        integer("DefaultVideoZoom", &TSettings::DefaultVideoZoom, 100, videoZoom),
+        savedOnly("DoReset", Kind::Boolean, zeroText),
+        savedOnly("Temperamental", Kind::Boolean, zeroText),
+        savedOnly("Screensaver_Location", Kind::File, programFileText),
+        // Set by hand (orvia-reg) when the maker's home page moves.
+        with(text(Kind::String, "MakerWebSite", &TSettings::MakerWebSite, "https://www.dovrel.com/"),
+             Persistence::NotSaved),
+        with(text(Kind::String, "PluginWebPage", &TSettings::PluginWebPage, "https://www.dovrel.com/plugins/"),
+             Persistence::NotSaved),
+    });
     return kTable;
 }
 
@@ -274,9 +281,9 @@ void SetTableDefaults(TSettings& settings) {
 void SetTableDefaults(FormatSettings& formats) {
     for (const SettingRow& row : Table()) {
         if (const auto* flag = std::get_if<bool FormatSettings::*>(&row.field)) {
-            formats.**flag = std::get<bool>(row.initial);
+            formats.** flag = std::get<bool>(row.initial);
         } else if (const auto* list = std::get_if<QString FormatSettings::*>(&row.field)) {
-            formats.**list = QString::fromUtf8(std::get<const char*>(row.initial));
+            formats.** list = QString::fromUtf8(std::get<const char*>(row.initial));
         }
     }
 }
@@ -375,22 +382,17 @@ void ApplyReadRules(TSettings& settings, const TSettings& defaults, const QStrin
 
 void ApplySanityRules(TSettings& settings) {
     struct Range {
-        int TSettings::* field;
+        int TSettings::*field;
         int low;
         int high;
     };
     constexpr int kLongest = std::numeric_limits<int>::max();
     const Range ranges[] = {
-        {&TSettings::SSMultiHorz, 1, 10},
-        {&TSettings::SSMultiVert, 1, 10},
-        {&TSettings::PileOfPixImageSize, 10, 90},
-        {&TSettings::PileOfPixMaxRotate, 0, 180},
-        {&TSettings::MaximumPileOfPix, 1, 5000},
-        {&TSettings::MemoryWallImageSize, 10, 90},
-        {&TSettings::TransDuration, 0, kLongest},
-        {&TSettings::MemoryWallTransDuration, 0, kLongest},
-        {&TSettings::SSTopTextFontSize, 5, 44},
-        {&TSettings::SSBottomTextFontSize, 5, 44},
+        {&TSettings::SSMultiHorz, 1, 10},         {&TSettings::SSMultiVert, 1, 10},
+        {&TSettings::PileOfPixImageSize, 10, 90}, {&TSettings::PileOfPixMaxRotate, 0, 180},
+        {&TSettings::MaximumPileOfPix, 1, 5000},  {&TSettings::MemoryWallImageSize, 10, 90},
+        {&TSettings::TransDuration, 0, kLongest}, {&TSettings::MemoryWallTransDuration, 0, kLongest},
+        {&TSettings::SSTopTextFontSize, 5, 44},   {&TSettings::SSBottomTextFontSize, 5, 44},
     };
     for (const Range& range : ranges) {
         settings.*range.field = std::clamp(settings.*range.field, range.low, range.high);

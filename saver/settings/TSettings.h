@@ -15,9 +15,9 @@ struct TSettings {
 
     QString OrviaDirectory;  // program folder; written by the tray launcher only
     QString DataPath;
-    QString LastSiteVisit;   // day number of the last update reminder, empty until the next check
+    QString LastSiteVisit;  // day number of the last update reminder, empty until the next check
     QString FalseExtension;
-    QString CDRomDrive;      // replaces the "%" at the start of stored file paths
+    QString CDRomDrive;  // replaces the "%" at the start of stored file paths
     TColor BackgroundColour;
     TColor BackgroundColour2;
     bool AlternativeSSLoad;
@@ -31,7 +31,7 @@ struct TSettings {
     int ImageDisplayHeight;
     int Sensitivity;  // pixels of mouse movement tolerated during a run
     bool OnlyEscCanCancelSS;
-    QString Version;      // as stored: "Orvia " and the product version of the last save
+    QString Version;  // as stored: "Orvia " and the product version of the last save
     int Mode;         // 3 = folder source, 4 = favorites list
     QString LastDir;
     bool SubFolders;
@@ -45,14 +45,14 @@ struct TSettings {
     int SlideshowDirection;  // 0 forward, 1 backward, 2 random
     // ImageFormat, SoundFormat, TextFormat, OfficeFormat, VideoFormat and the five kind switches.
     FormatSettings formats;
-    int SlideshowDelay;      // position of the delay slider, 0..20
+    int SlideshowDelay;  // position of the delay slider, 0..20
     bool VideoShrink;
     bool VideoStretch;
     bool ImageShrink;
     bool ImageStretch;
     bool SSToolButton;
     bool RandomWallpaper;
-    int WallpaperStyle;      // 0 tile, 1 center, 2 stretch
+    int WallpaperStyle;  // 0 tile, 1 center, 2 stretch
     bool ThumbnailButtons;
     int FileDisplayMode;
     bool ThumbQualityHigh;
@@ -71,7 +71,7 @@ struct TSettings {
     bool EvenShowUnavailableThumbs;
     bool UseMouseWheel;
     bool ShowPreview;
-    int ImageZoomQuality;    // 0 lowest, 1 normal, 2 highest
+    int ImageZoomQuality;  // 0 lowest, 1 normal, 2 highest
     bool MultiShowShadow;
     bool ShowPositionInMultiShow;
     bool HideFileExt;
@@ -82,7 +82,7 @@ struct TSettings {
     bool ShowHiddenFiles;
     bool RightClickDebug;
     bool ShowTHBFiles;
-    int LaunchBigMMSize;    // megabytes, 0 = no limit
+    int LaunchBigMMSize;  // megabytes, 0 = no limit
     bool OrviaMax;
     // Configuration window geometry; 0 until stored, when the window keeps its own size
     // and position (it applies the stored geometry only when OrviaHeight is above 0).
@@ -91,7 +91,7 @@ struct TSettings {
     int OrviaTop;
     int OrviaLeft;
     int OrviaSourceWidth;
-    int TransDuration;    // milliseconds
+    int TransDuration;  // milliseconds
     QString TransSelection;
     bool TransEnabled;
     // One character per display mode (full screen, multishow, photo pile, memory wall):

@@ -6,7 +6,6 @@
 #include "saver/settings/SettingsLog.h"
 #include "saver/settings/SettingsTable.h"
 
-
 namespace orvia {
 
 namespace {

@@ -1,8 +1,8 @@
 #include "saver/startup/ForeignX11Window.h"
 
+#include <xcb/xcb.h>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace orvia {
 

@@ -1,7 +1,7 @@
 #include "common/CacheKey.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace orvia {
 namespace {
@@ -45,12 +45,8 @@ TEST(CacheKeyTest, DatePartSitsBetweenHashAndChecksum) {
         const char* key;
     };
     const Row rows[] = {
-        {39876.53125, "9787653125F24832"},
-        {45000.5, "9700050000F24832"},
-        {39876.123456, "9787612346F24832"},
-        {123456.78906, "97345678910F24832"},
-        {1.123456789, "9712346F24832"},
-        {-5.25, "9725000F24832"},
+        {39876.53125, "9787653125F24832"},   {45000.5, "9700050000F24832"},  {39876.123456, "9787612346F24832"},
+        {123456.78906, "97345678910F24832"}, {1.123456789, "9712346F24832"}, {-5.25, "9725000F24832"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.dateTime);

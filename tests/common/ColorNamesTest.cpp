@@ -1,8 +1,8 @@
 #include "common/ColorNames.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QPalette>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -147,9 +147,7 @@ public:
         }
         QGuiApplication::setPalette(palette);
     }
-    ~DistinctPalette() {
-        QGuiApplication::setPalette(original_);
-    }
+    ~DistinctPalette() { QGuiApplication::setPalette(original_); }
     DistinctPalette(const DistinctPalette&) = delete;
     DistinctPalette& operator=(const DistinctPalette&) = delete;
 

@@ -5,12 +5,12 @@
 #include "platform/ScriptedDialogService.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace orvia {
 namespace {
@@ -67,9 +67,8 @@ TEST_F(FileQueries, ExistenceTellsFilesFromFolders) {
 
 TEST_F(FileQueries, SizeComesFromADirectorySearch) {
     const QList<std::pair<QString, qint64>> cases{
-        {"a.bin", 3},          {"*.BIN", 3},   {"?.bin", 3},         {"b[1]*", 5},
-        {"b[1].txt", 5},       {".h*", 7},     {"sub", 0},           {"s?b", 0},
-        {"*.none", -1},        {"missing", -1}, {"no-folder/*.bin", -1}};
+        {"a.bin", 3}, {"*.BIN", 3}, {"?.bin", 3},   {"b[1]*", 5},    {"b[1].txt", 5},        {".h*", 7},
+        {"sub", 0},   {"s?b", 0},   {"*.none", -1}, {"missing", -1}, {"no-folder/*.bin", -1}};
     for (const auto& [name, size] : cases) {
         EXPECT_EQ(FileSize(folder + "/" + name), size) << name.toStdString();
     }
@@ -191,8 +190,7 @@ TEST_F(FolderCreation, AsksBeforeCreatingAndCancelCreatesNothing) {
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Information);
     EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::OKCancel);
-    EXPECT_EQ(dialogs.messages()[0].text,
-              "The folder, " + target + ", does not exist.  Would you like to create it?");
+    EXPECT_EQ(dialogs.messages()[0].text, "The folder, " + target + ", does not exist.  Would you like to create it?");
 
     dialogs.queueAnswer(MessageAnswer::OK);
     EXPECT_TRUE(ForceFolder(target, true, true));
@@ -267,7 +265,8 @@ TEST_F(ListFilesTest, TakesEntriesByPatternKindAndExtension) {
         {"*.jpg", {.includeHidden = true}, {".hidden.jpg", "photo.JPG"}},
         {"*.jpg", {.includeFolders = true}, {"photo.JPG", "sub.jpg"}},
         {"*.jpg", {.includeSystem = true}, {"photo.JPG", "pipe.jpg"}},
-        {"*", {.includeFolders = true, .includeHidden = true, .includeSystem = true},
+        {"*",
+         {.includeFolders = true, .includeHidden = true, .includeSystem = true},
          {".hidden.jpg", "Album", "README", "clip.mp4", "notes.txt", "photo.JPG", "pipe.jpg", "sub.jpg"}},
         {"*.*", {.extensionFilter = "*.jpg;*.MP4"}, {"clip.mp4", "photo.JPG"}},
         {"*.*", {.includeFolders = true, .extensionFilter = "*.jpg"}, {"photo.JPG", "sub.jpg"}},

@@ -2,9 +2,9 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QtEndian>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace orvia {
@@ -45,14 +45,10 @@ TEST(PathRoutinesTest, ExtensionIsTakenFromTheFileNameOnly) {
         const char* upperExtension;
     };
     const Row rows[] = {
-        {"/x/photo.jpg", "photo", "jpg", "JPG"},
-        {"C:\\Pics\\photo.JPEG", "photo", "JPEG", "JPEG"},
-        {"archive.tar.gz", "archive.tar", "gz", "GZ"},
-        {"/my.folder/photo", "photo", "", ""},
-        {"C:\\v1.2\\readme", "readme", "", ""},
-        {"/x/photo.", "photo", "", ""},
-        {"/x/.hidden", "", "hidden", "HIDDEN"},
-        {"", "", "", ""},
+        {"/x/photo.jpg", "photo", "jpg", "JPG"},       {"C:\\Pics\\photo.JPEG", "photo", "JPEG", "JPEG"},
+        {"archive.tar.gz", "archive.tar", "gz", "GZ"}, {"/my.folder/photo", "photo", "", ""},
+        {"C:\\v1.2\\readme", "readme", "", ""},        {"/x/photo.", "photo", "", ""},
+        {"/x/.hidden", "", "hidden", "HIDDEN"},        {"", "", "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
@@ -77,18 +73,10 @@ TEST(PathRoutinesTest, ExtensionInListMatchesWholeExtensions) {
         bool matches;
     };
     const Row rows[] = {
-        {"a.png", "*.JPG;*.PNG", true},
-        {"a.pn", "*.JPG;*.PNG", false},
-        {"A.JpG", "*.jpg;*.png;", true},
-        {"a.gif", "*.jpg,*.gif", true},
-        {"a.jpeg", "*.jpg", false},
-        {"photo", "*.JPG;", false},
-        {"photo", "*.*", true},
-        {"photo", "*.*;", true},
-        {"photo", "*.jpg;*.nothing", true},
-        {"photo.", "*.nothing", true},
-        {"/a.jpg/photo", "*.jpg", false},
-        {"a.bmp", "*.jpg;*.*", false},
+        {"a.png", "*.JPG;*.PNG", true}, {"a.pn", "*.JPG;*.PNG", false},   {"A.JpG", "*.jpg;*.png;", true},
+        {"a.gif", "*.jpg,*.gif", true}, {"a.jpeg", "*.jpg", false},       {"photo", "*.JPG;", false},
+        {"photo", "*.*", true},         {"photo", "*.*;", true},          {"photo", "*.jpg;*.nothing", true},
+        {"photo.", "*.nothing", true},  {"/a.jpg/photo", "*.jpg", false}, {"a.bmp", "*.jpg;*.*", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.fileName) + " in " + row.patterns);
@@ -152,8 +140,7 @@ TEST(PathRoutinesTest, UniqueFileNameTakesTheFirstFreeNameOfTheSeries) {
         for (const char* name : row.existing) {
             test::writeFile(folder + name, "x");
         }
-        EXPECT_EQ(text(UniqueFileName(folder + row.fileName, row.separator, row.digits)),
-                  text(folder + row.expected));
+        EXPECT_EQ(text(UniqueFileName(folder + row.fileName, row.separator, row.digits)), text(folder + row.expected));
     }
 }
 
@@ -199,8 +186,8 @@ struct LinkContent {
 // LinkInfo: header, a VolumeID, then the strings the header points to.
 QByteArray linkInfo(const LinkContent& content) {
     const quint32 headerSize = content.withUnicode ? 0x24 : 0x1C;
-    const QByteArray volumeId = littleEndian32(17) + littleEndian32(3) + littleEndian32(0x1234) +
-                                littleEndian32(16) + QByteArray(1, '\0');
+    const QByteArray volumeId =
+        littleEndian32(17) + littleEndian32(3) + littleEndian32(0x1234) + littleEndian32(16) + QByteArray(1, '\0');
     QByteArray strings;
     const auto place = [&](const QByteArray& bytes) {
         const quint32 offset = headerSize + volumeId.size() + strings.size();
@@ -227,7 +214,8 @@ QByteArray shellLink(const LinkContent& content) {
     const QByteArray clsid = QByteArray::fromHex("0114020000000000c000000000000046");
     QByteArray header = littleEndian32(0x4C) + clsid + littleEndian32(flags);
     header += QByteArray(0x4C - header.size(), '\0');
-    const QByteArray idList = content.withIdList ? littleEndian16(6) + QByteArray::fromHex("040001020000") : QByteArray();
+    const QByteArray idList =
+        content.withIdList ? littleEndian16(6) + QByteArray::fromHex("040001020000") : QByteArray();
     return header + idList + linkInfo(content);
 }
 
@@ -250,8 +238,7 @@ TEST_F(ShellLinkTest, ReadsTheLocalTargetPath) {
         writeLink("suffix.LNK", shellLink({.ansiBase = "C:\\Pics\\", .ansiSuffix = "Trip\\a.jpg"}));
     EXPECT_EQ(text(ResolveShortcut(withSuffix)), "C:\\Pics\\Trip\\a.jpg");
 
-    const QString noIdList =
-        writeLink("noid.lnk", shellLink({.ansiBase = "C:\\b.png", .withIdList = false}));
+    const QString noIdList = writeLink("noid.lnk", shellLink({.ansiBase = "C:\\b.png", .withIdList = false}));
     EXPECT_EQ(text(ResolveShortcut(noIdList)), "C:\\b.png");
 }
 
@@ -260,10 +247,10 @@ TEST_F(ShellLinkTest, DecodesAnsiAsWindows1252AndPrefersUnicode) {
     EXPECT_EQ(text(ResolveShortcut(ansi)), "C:\\Preise €\\a.jpg");
 
     const QString unicode = writeLink("unicode.lnk", shellLink({.ansiBase = "C:\\FOTOS~1\\",
-                                                                 .ansiSuffix = "A~1.JPG",
-                                                                 .withUnicode = true,
-                                                                 .unicodeBase = "C:\\Fotos Ärger\\",
-                                                                 .unicodeSuffix = "Страна.jpg"}));
+                                                                .ansiSuffix = "A~1.JPG",
+                                                                .withUnicode = true,
+                                                                .unicodeBase = "C:\\Fotos Ärger\\",
+                                                                .unicodeSuffix = "Страна.jpg"}));
     EXPECT_EQ(text(ResolveShortcut(unicode)), "C:\\Fotos Ärger\\Страна.jpg");
 }
 

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace orvia {
 namespace {

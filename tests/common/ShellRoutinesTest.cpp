@@ -4,13 +4,13 @@
 #include "platform/ScriptedDialogService.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace orvia {
 namespace {

@@ -1,11 +1,11 @@
 #include "common/TextRoutines.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 namespace orvia {
@@ -18,12 +18,8 @@ std::string text(const QString& value) {
 // Switches the default locale for one test and back to the C locale of the test main.
 class DefaultLocale {
 public:
-    explicit DefaultLocale(QLocale::Language language) {
-        QLocale::setDefault(QLocale(language));
-    }
-    ~DefaultLocale() {
-        QLocale::setDefault(QLocale::c());
-    }
+    explicit DefaultLocale(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
     DefaultLocale(const DefaultLocale&) = delete;
     DefaultLocale& operator=(const DefaultLocale&) = delete;
 };
@@ -125,8 +121,16 @@ TEST(TextRoutinesTest, PercentOfRoundsHalvesToEven) {
         int expected;
     };
     const Row rows[] = {
-        {5, 50, 2},      {7, 50, 4},        {200, 25, 50},   {3, 33, 1},   {99, 51, 50},
-        {-5, 50, -2},    {-7, 50, -4},      {-3, 33, -1},    {-99, 51, -50}, {0, 75, 0},
+        {5, 50, 2},
+        {7, 50, 4},
+        {200, 25, 50},
+        {3, 33, 1},
+        {99, 51, 50},
+        {-5, 50, -2},
+        {-7, 50, -4},
+        {-3, 33, -1},
+        {-99, 51, -50},
+        {0, 75, 0},
         {30'000'000, 100, 30'000'000},
     };
     for (const Row& row : rows) {
@@ -202,9 +206,7 @@ TEST(TextRoutinesTest, SetFontAttributesSetsExactlyTheGivenStyles) {
 // as the text whose width is the limit.
 class FitToWidthTest : public ::testing::Test {
 protected:
-    int width(const QString& value) const {
-        return metrics_.horizontalAdvance(value);
-    }
+    int width(const QString& value) const { return metrics_.horizontalAdvance(value); }
 
     QFontMetrics metrics_{QApplication::font()};
 };

@@ -1,7 +1,7 @@
 #include "common/WildcardMatch.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 namespace orvia {
 namespace {
@@ -30,10 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
         WildcardCase{u"photo.jpg", u"*.*", true}, WildcardCase{u"README", u"*.*", true},
         WildcardCase{u"", u"*.*", true}, WildcardCase{u".hidden", u"*.*", true},
         // Other masks take the dot literally.
-        WildcardCase{u"README", u"*.", false}, WildcardCase{u"README.", u"*.", true},
-        WildcardCase{u"a", u"?.*", false}, WildcardCase{u"a.jpg", u"?.*", true},
-        WildcardCase{u"ab.jpg", u"?.*", false}, WildcardCase{u"README", u"*", true},
-        WildcardCase{u"", u"*", true}, WildcardCase{u"", u"?", false},
+        WildcardCase{u"README", u"*.", false}, WildcardCase{u"README.", u"*.", true}, WildcardCase{u"a", u"?.*", false},
+        WildcardCase{u"a.jpg", u"?.*", true}, WildcardCase{u"ab.jpg", u"?.*", false},
+        WildcardCase{u"README", u"*", true}, WildcardCase{u"", u"*", true}, WildcardCase{u"", u"?", false},
         // Case does not count, for letters outside ASCII as well.
         WildcardCase{u"SUNSET.JPG", u"*.jpg", true}, WildcardCase{u"sunset.jpg", u"*.JPG", true},
         WildcardCase{u"ÄPFEL.PNG", u"äpfel.*", true}, WildcardCase{u"sunset.jpeg", u"*.jpg", false},

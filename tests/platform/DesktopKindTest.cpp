@@ -20,7 +20,6 @@ void PrintTo(const DetectionCase& row, std::ostream* out) {
 
 class DesktopDetection : public ::testing::TestWithParam<DetectionCase> {};
 
-
 TEST_P(DesktopDetection, FindsTheDesktopOfTheSession) {
     const DetectionCase& row = GetParam();
     EXPECT_EQ(DetectDesktop(QString::fromUtf8(row.currentDesktop), QString::fromUtf8(row.desktopSession)), row.expected)
@@ -35,27 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"ubuntu:GNOME", "ubuntu", DesktopKind::Gnome},
         DetectionCase{"pop:GNOME", "pop", DesktopKind::Gnome},
         DetectionCase{"Budgie:GNOME", "budgie-desktop", DesktopKind::Gnome},
-        DetectionCase{"Unity:Unity7:ubuntu", "", DesktopKind::Gnome},
-        DetectionCase{"Pantheon", "", DesktopKind::Gnome},
+        DetectionCase{"Unity:Unity7:ubuntu", "", DesktopKind::Gnome}, DetectionCase{"Pantheon", "", DesktopKind::Gnome},
         DetectionCase{"GNOME-Flashback:GNOME", "", DesktopKind::Gnome},
-        DetectionCase{"X-Cinnamon", "cinnamon", DesktopKind::Cinnamon},
-        DetectionCase{"MATE", "", DesktopKind::Mate},
-        DetectionCase{"KDE", "plasmawayland", DesktopKind::KdePlasma},
-        DetectionCase{"XFCE", "xfce", DesktopKind::Xfce},
+        DetectionCase{"X-Cinnamon", "cinnamon", DesktopKind::Cinnamon}, DetectionCase{"MATE", "", DesktopKind::Mate},
+        DetectionCase{"KDE", "plasmawayland", DesktopKind::KdePlasma}, DetectionCase{"XFCE", "xfce", DesktopKind::Xfce},
         // Case does not matter, blanks around an entry neither.
-        DetectionCase{"kde", "", DesktopKind::KdePlasma},
-        DetectionCase{" xfce ", "", DesktopKind::Xfce},
+        DetectionCase{"kde", "", DesktopKind::KdePlasma}, DetectionCase{" xfce ", "", DesktopKind::Xfce},
         // Without a known XDG_CURRENT_DESKTOP, the session name's beginning decides.
-        DetectionCase{"", "gnome-xorg", DesktopKind::Gnome},
-        DetectionCase{"", "cinnamon2d", DesktopKind::Cinnamon},
-        DetectionCase{"", "mate", DesktopKind::Mate},
-        DetectionCase{"", "plasma", DesktopKind::KdePlasma},
+        DetectionCase{"", "gnome-xorg", DesktopKind::Gnome}, DetectionCase{"", "cinnamon2d", DesktopKind::Cinnamon},
+        DetectionCase{"", "mate", DesktopKind::Mate}, DetectionCase{"", "plasma", DesktopKind::KdePlasma},
         DetectionCase{"", "/usr/share/xsessions/plasma", DesktopKind::KdePlasma},
-        DetectionCase{"", "xubuntu", DesktopKind::Xfce},
-        DetectionCase{"LXQt", "lxqt", DesktopKind::None},
+        DetectionCase{"", "xubuntu", DesktopKind::Xfce}, DetectionCase{"LXQt", "lxqt", DesktopKind::None},
         // A known XDG_CURRENT_DESKTOP wins over the session name.
-        DetectionCase{"X-Cinnamon", "ubuntu", DesktopKind::Cinnamon},
-        DetectionCase{"sway", "sway", DesktopKind::None},
+        DetectionCase{"X-Cinnamon", "ubuntu", DesktopKind::Cinnamon}, DetectionCase{"sway", "sway", DesktopKind::None},
         DetectionCase{"", "", DesktopKind::None}));
 
 }  // namespace

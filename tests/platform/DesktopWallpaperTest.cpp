@@ -22,11 +22,14 @@ struct DesktopValuesCase {
 
 TEST(WallpaperPlacement, DesktopValuesAsTheStyleTableWritesThem) {
     const DesktopValuesCase rows[] = {
-        {"1", "0", WallpaperPlacement::Tile},    {"0", "0", WallpaperPlacement::Center},
+        {"1", "0", WallpaperPlacement::Tile},
+        {"0", "0", WallpaperPlacement::Center},
         {"0", "2", WallpaperPlacement::Stretch},
         // The tile flag wins over any style; a missing style centres, as on Windows.
-        {"1", "2", WallpaperPlacement::Tile},    {"0", "", WallpaperPlacement::Center},
-        {"", "", WallpaperPlacement::Center},    {"0", "10", WallpaperPlacement::Stretch},
+        {"1", "2", WallpaperPlacement::Tile},
+        {"0", "", WallpaperPlacement::Center},
+        {"", "", WallpaperPlacement::Center},
+        {"0", "10", WallpaperPlacement::Stretch},
     };
     for (const DesktopValuesCase& row : rows) {
         EXPECT_EQ(WallpaperPlacementFromDesktopValues(row.tileWallpaper, row.wallpaperStyle), row.expected)

@@ -1,7 +1,7 @@
 #include "platform/InstanceLock.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <QProcess>
 
 namespace orvia {
 namespace {

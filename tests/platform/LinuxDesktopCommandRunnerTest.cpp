@@ -2,6 +2,7 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusError>
@@ -10,7 +11,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace orvia {

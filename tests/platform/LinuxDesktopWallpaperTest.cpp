@@ -3,6 +3,7 @@
 #include "platform/LinuxDesktopCommandRunner.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,7 +13,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 
@@ -22,13 +22,14 @@ namespace {
 using Command = QStringList;  // the program followed by its arguments
 
 const QByteArray kGnomeKeys = "color-shading-type\npicture-opacity\npicture-options\npicture-uri\npicture-uri-dark\n";
-const QByteArray kXfceListing = "/backdrop/screen0/monitor0/workspace0/color-style\n"
-                                "/backdrop/screen0/monitor0/workspace0/image-style\n"
-                                "/backdrop/screen0/monitor0/workspace0/last-image\n"
-                                "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n"
-                                "/backdrop/screen0/monitorHDMI-1/workspace1/last-image\n"
-                                "/backdrop/single-workspace-mode\n"
-                                "/desktop-icons/file-icons/show-home\n";
+const QByteArray kXfceListing =
+    "/backdrop/screen0/monitor0/workspace0/color-style\n"
+    "/backdrop/screen0/monitor0/workspace0/image-style\n"
+    "/backdrop/screen0/monitor0/workspace0/last-image\n"
+    "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\n"
+    "/backdrop/screen0/monitorHDMI-1/workspace1/last-image\n"
+    "/backdrop/single-workspace-mode\n"
+    "/desktop-icons/file-icons/show-home\n";
 
 // A desktop's programs and shell as a test describes them: every command and script is
 // recorded. GNOME's schema has the dark-style key and Xfce lists three backdrops unless
@@ -137,7 +138,8 @@ TEST_F(LinuxDesktopWallpaperTest, MateTakesAPlainFileName) {
 TEST_F(LinuxDesktopWallpaperTest, PlasmaGetsOneScriptForEveryDesktop) {
     EXPECT_TRUE(apply(DesktopKind::KdePlasma, kPicture, WallpaperPlacement::Stretch).applied);
     EXPECT_TRUE(commands().isEmpty());
-    const QString expected = "var image = \"" + kPictureUri + "\";\n"
+    const QString expected = "var image = \"" + kPictureUri +
+                             "\";\n"
                              "var fillMode = 0;\n"
                              "var all = desktops();\n"
                              "for (var i = 0; i < all.length; ++i) {\n"
@@ -160,10 +162,10 @@ TEST_F(LinuxDesktopWallpaperTest, XfceSetsEveryMonitorAndWorkspaceItLists) {
     const QString second = "/backdrop/screen0/monitorHDMI-1/workspace0/";
     const QString third = "/backdrop/screen0/monitorHDMI-1/workspace1/";
     const QList<Command> expected{
-        {"xfconf-query", "-c", "xfce4-desktop", "-l"},
-        set(first + "image-style", "int", "1"),  set(first + "last-image", "string", path),
-        set(second + "image-style", "int", "1"), set(second + "last-image", "string", path),
-        set(third + "image-style", "int", "1"),  set(third + "last-image", "string", path),
+        {"xfconf-query", "-c", "xfce4-desktop", "-l"}, set(first + "image-style", "int", "1"),
+        set(first + "last-image", "string", path),     set(second + "image-style", "int", "1"),
+        set(second + "last-image", "string", path),    set(third + "image-style", "int", "1"),
+        set(third + "last-image", "string", path),
     };
     EXPECT_EQ(commands(), expected);
 }
@@ -205,19 +207,18 @@ TEST_P(DesktopWallpaperPlacement, ReachesTheDesktopInItsOwnTerms) {
     EXPECT_EQ(placementSent(), QString::fromLatin1(row.expected)) << DesktopKindName(row.desktop).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, DesktopWallpaperPlacement,
-    ::testing::Values(PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Tile, "wallpaper"},
-                      PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Center, "centered"},
-                      PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Stretch, "stretched"},
-                      PlacementCase{DesktopKind::Cinnamon, WallpaperPlacement::Center, "centered"},
-                      PlacementCase{DesktopKind::Mate, WallpaperPlacement::Stretch, "stretched"},
-                      PlacementCase{DesktopKind::KdePlasma, WallpaperPlacement::Tile, "3"},
-                      PlacementCase{DesktopKind::KdePlasma, WallpaperPlacement::Center, "6"},
-                      PlacementCase{DesktopKind::KdePlasma, WallpaperPlacement::Stretch, "0"},
-                      PlacementCase{DesktopKind::Xfce, WallpaperPlacement::Tile, "2"},
-                      PlacementCase{DesktopKind::Xfce, WallpaperPlacement::Center, "1"},
-                      PlacementCase{DesktopKind::Xfce, WallpaperPlacement::Stretch, "3"}));
+INSTANTIATE_TEST_SUITE_P(Styles, DesktopWallpaperPlacement,
+                         ::testing::Values(PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Tile, "wallpaper"},
+                                           PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Center, "centered"},
+                                           PlacementCase{DesktopKind::Gnome, WallpaperPlacement::Stretch, "stretched"},
+                                           PlacementCase{DesktopKind::Cinnamon, WallpaperPlacement::Center, "centered"},
+                                           PlacementCase{DesktopKind::Mate, WallpaperPlacement::Stretch, "stretched"},
+                                           PlacementCase{DesktopKind::KdePlasma, WallpaperPlacement::Tile, "3"},
+                                           PlacementCase{DesktopKind::KdePlasma, WallpaperPlacement::Center, "6"},
+                                           PlacementCase{DesktopKind::KdePlasma, WallpaperPlacement::Stretch, "0"},
+                                           PlacementCase{DesktopKind::Xfce, WallpaperPlacement::Tile, "2"},
+                                           PlacementCase{DesktopKind::Xfce, WallpaperPlacement::Center, "1"},
+                                           PlacementCase{DesktopKind::Xfce, WallpaperPlacement::Stretch, "3"}));
 
 // --- File names that must arrive unchanged ---
 

@@ -2,11 +2,11 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QUuid>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <ostream>
 
@@ -99,21 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
         DriveCase{"/", DriveType::Fixed}, DriveCase{"/etc/../etc/passwd", DriveType::Fixed},
         DriveCase{"/proc/1", DriveType::Fixed}, DriveCase{"/snap/core/1/bin", DriveType::Fixed},
         DriveCase{"/home/me/doc.txt", DriveType::Fixed}, DriveCase{"/home/me/plain-fuse/x", DriveType::Fixed},
-        DriveCase{"/run/lock", DriveType::RamDisk},
-        DriveCase{"/home/me/Back\\slash\ttab/x", DriveType::RamDisk},
+        DriveCase{"/run/lock", DriveType::RamDisk}, DriveCase{"/home/me/Back\\slash\ttab/x", DriveType::RamDisk},
         DriveCase{"/var/stacked/x", DriveType::RamDisk},
         DriveCase{"/run/user/1000/gvfs/smb-share:server=nas/x", DriveType::Remote},
         DriveCase{"/mnt/nas/share", DriveType::Remote}, DriveCase{"/srv/share/x", DriveType::Remote},
-        DriveCase{"/home/me/remote/x", DriveType::Remote},
-        DriveCase{"/media/me/My Photos", DriveType::Removable},
+        DriveCase{"/home/me/remote/x", DriveType::Remote}, DriveCase{"/media/me/My Photos", DriveType::Removable},
         DriveCase{"/media/me/My Photos/missing.jpg", DriveType::Removable},
-        DriveCase{"/home/me/photos-link/a.jpg", DriveType::Removable},
-        DriveCase{"/mnt/backup/x", DriveType::Removable}, DriveCase{"/media/me/stick/x", DriveType::Removable},
-        DriveCase{"/media/me/DVD/video.ts", DriveType::CDRom}, DriveCase{"/media/me/Mac Disc/x", DriveType::CDRom},
-        DriveCase{"/media/me/DVD2/x", DriveType::NoRootDir},
-        DriveCase{"/media/me/My Photos2", DriveType::NoRootDir},
-        DriveCase{"/run/media/me/USB/x", DriveType::NoRootDir}, DriveCase{"/mnt/empty/file", DriveType::Fixed},
-        DriveCase{"/mnt", DriveType::Fixed}));
+        DriveCase{"/home/me/photos-link/a.jpg", DriveType::Removable}, DriveCase{"/mnt/backup/x", DriveType::Removable},
+        DriveCase{"/media/me/stick/x", DriveType::Removable}, DriveCase{"/media/me/DVD/video.ts", DriveType::CDRom},
+        DriveCase{"/media/me/Mac Disc/x", DriveType::CDRom}, DriveCase{"/media/me/DVD2/x", DriveType::NoRootDir},
+        DriveCase{"/media/me/My Photos2", DriveType::NoRootDir}, DriveCase{"/run/media/me/USB/x", DriveType::NoRootDir},
+        DriveCase{"/mnt/empty/file", DriveType::Fixed}, DriveCase{"/mnt", DriveType::Fixed}));
 
 TEST(MountTable, NoMountHoldsAPathOfAnEmptyTable) {
     EXPECT_STREQ(nameOf(DriveTypeFromMountInfo("/etc", {}, FixtureMachine())), "Unknown");
@@ -170,9 +166,8 @@ TEST(MountTable, ReadsThisMachinesMounts) {
     EXPECT_STREQ(nameOf(DriveTypeOf(absentMedium)), "NoRootDir");
 
     const QList<MountedDrive> drives = MountedDrives();
-    const auto root = std::find_if(drives.cbegin(), drives.cend(), [](const MountedDrive& drive) {
-        return drive.mountPoint == "/";
-    });
+    const auto root =
+        std::find_if(drives.cbegin(), drives.cend(), [](const MountedDrive& drive) { return drive.mountPoint == "/"; });
     ASSERT_NE(root, drives.cend()) << "this machine mounts a root";
 }
 

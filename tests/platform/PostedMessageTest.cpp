@@ -1,10 +1,10 @@
 #include "platform/IdleHook.h"
 #include "platform/PostedMessage.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

@@ -1,16 +1,16 @@
 #include "platform/ProfileFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <climits>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -53,8 +53,10 @@ protected:
                   "no equals sign here\n"
                   "Empty=\n"
                   "\n"
-                  "[\xC3\x9C" "ber]\n"
-                  "Gr\xC3\xB6\xC3\x9F" "e=gro\xC3\x9F\n"
+                  "[\xC3\x9C"
+                  "ber]\n"
+                  "Gr\xC3\xB6\xC3\x9F"
+                  "e=gro\xC3\x9F\n"
                   "[display]\n"
                   "Width=111\n"
                   "Extra=in the second section\n");
@@ -74,8 +76,12 @@ TEST_F(ProfileFileReadTest, FindsValuesByTheWindowsRules) {
         {"value trimmed, first key of the first section wins", "Display", "Width", "640"},
         {"names compare without case", "DISPLAY", "hEIGHT", "480"},
         {"names compare trimmed", " display ", " height ", "480"},
-        {"non-ASCII names fold their case", QString::fromUtf8("\xC3\xBC" "BER"),
-         QString::fromUtf8("GR\xC3\x96\xC3\x9F" "E"), QString::fromUtf8("gro\xC3\x9F")},
+        {"non-ASCII names fold their case",
+         QString::fromUtf8("\xC3\xBC"
+                           "BER"),
+         QString::fromUtf8("GR\xC3\x96\xC3\x9F"
+                           "E"),
+         QString::fromUtf8("gro\xC3\x9F")},
         {"double quotes removed", "Display", "Title", "Quoted Title"},
         {"single quotes removed", "Display", "Single", "single"},
         {"only one pair of quotes removed", "Display", "Twice", "\"twice\""},
@@ -97,11 +103,13 @@ TEST_F(ProfileFileReadTest, FindsValuesByTheWindowsRules) {
 }
 
 TEST_F(ProfileFileReadTest, ListsSectionsKeysAndEntriesInFileOrder) {
-    EXPECT_EQ(ProfileFile::sectionNames(path_),
-              QStringList({"Display", QString::fromUtf8("\xC3\x9C" "ber"), "display"}));
+    EXPECT_EQ(ProfileFile::sectionNames(path_), QStringList({"Display",
+                                                             QString::fromUtf8("\xC3\x9C"
+                                                                               "ber"),
+                                                             "display"}));
     EXPECT_EQ(ProfileFile::keyNames(path_, "display"),
-              QStringList({"Width", "Height", "width", "Title", "Single", "Twice", "Mismatched", "Inner",
-                           "Equation", "Empty"}));
+              QStringList({"Width", "Height", "width", "Title", "Single", "Twice", "Mismatched", "Inner", "Equation",
+                           "Empty"}));
     const Entries entries = ProfileFile::section(path_, "DISPLAY");
     ASSERT_EQ(entries.size(), 10);
     EXPECT_EQ(entries[0], qMakePair(QString("Width"), QString("640")));
@@ -113,8 +121,7 @@ TEST_F(ProfileFileReadTest, ListsSectionsKeysAndEntriesInFileOrder) {
 TEST(ProfileFileMissingTest, MissingFileReadsAsDefaultsAndEmptyLists) {
     const QString folder = freshFolder("profile-missing");
     writeFile(folder + "/plain", "not a folder");
-    for (const QString& path :
-         {folder + "/absent.ini", folder + "/no/such/folder/x.ini", folder + "/plain/x.ini"}) {
+    for (const QString& path : {folder + "/absent.ini", folder + "/no/such/folder/x.ini", folder + "/plain/x.ini"}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(ProfileFile::readString(path, "S", "k", "fallback"), "fallback");
         EXPECT_EQ(ProfileFile::readInteger(path, "S", "k", 17), 17);
@@ -128,8 +135,7 @@ TEST(ProfileFileBufferTest, ReadIsCutToTheCallersBufferLessOne) {
     const QString path = freshFolder("profile-buffer") + "/formats.sdl";
     ASSERT_TRUE(ProfileFile::writeString(path, "S", "Long", QString(3000, u'x')));
     EXPECT_EQ(ProfileFile::readString(path, "S", "Long"), QString(2047, u'x'));
-    EXPECT_EQ(ProfileFile::section(path, "S").value(0).second.size(), 3000)
-        << "enumeration is never cut";
+    EXPECT_EQ(ProfileFile::section(path, "S").value(0).second.size(), 3000) << "enumeration is never cut";
 
     const QString smiley = QString::fromUtf8("ab\xF0\x9F\x98\x80");  // 'a', 'b' and a surrogate pair
     ASSERT_TRUE(ProfileFile::writeString(path, "S", "Smiley", smiley));
@@ -163,9 +169,17 @@ TEST(ProfileFileIntegerTest, ReadsLeadingDecimalDigits) {
         const char* key;
         int expected;
     } cases[] = {
-        {"plain", 42},        {"spaced", -7},     {"plus", 8},        {"unit", 12},
-        {"quoted", 15},       {"word", 99},       {"empty", 99},      {"sign", 99},
-        {"missing", 99},      {"huge", INT_MAX},  {"hugeNegative", INT_MIN},
+        {"plain", 42},
+        {"spaced", -7},
+        {"plus", 8},
+        {"unit", 12},
+        {"quoted", 15},
+        {"word", 99},
+        {"empty", 99},
+        {"sign", 99},
+        {"missing", 99},
+        {"huge", INT_MAX},
+        {"hugeNegative", INT_MIN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -176,8 +190,7 @@ TEST(ProfileFileIntegerTest, ReadsLeadingDecimalDigits) {
 // --- Changing ----------------------------------------------------------------------
 
 TEST(ProfileFileEditTest, ChangesOnlyTheLinesConcerned) {
-    const QByteArray options =
-        "; settings\n[Options]\nSpeed = 3\n; about speed\nodd line\n\n[Colors]\nBack=0\n";
+    const QByteArray options = "; settings\n[Options]\nSpeed = 3\n; about speed\nodd line\n\n[Colors]\nBack=0\n";
     const struct {
         const char* what;
         std::optional<QByteArray> before;  // nothing: no file
@@ -202,33 +215,27 @@ TEST(ProfileFileEditTest, ChangesOnlyTheLinesConcerned) {
          "; settings\r\n[Options]\r\nSpeed = 3\r\n; about speed\r\nodd line\r\n\r\n[Colors]\r\nBack=0\r\n"
          "Fore=1\r\n"},
         {"write goes to the first of two same-named sections", "[A]\nx=1\n[a]\nx=2\n",
-         [](const QString& p) { return ProfileFile::writeString(p, "a", "X", "9"); },
-         "[A]\r\nx=9\r\n[a]\r\nx=2\r\n"},
+         [](const QString& p) { return ProfileFile::writeString(p, "a", "X", "9"); }, "[A]\r\nx=9\r\n[a]\r\nx=2\r\n"},
         {"text is UTF-8, the byte order mark is not kept", "\xEF\xBB\xBF[\xC3\x84]\nk=1\n",
          [](const QString& p) {
              return ProfileFile::writeString(p, QString::fromUtf8("\xC3\xA4"), "k", QString::fromUtf8("\xC3\xB6"));
          },
          "[\xC3\x84]\r\nk=\xC3\xB6\r\n"},
         {"writeSection replaces the entries and keeps other lines", "[S]\n; keep\nold=1\n\n[T]\nt=1\n",
-         [](const QString& p) { return ProfileFile::writeSection(p, "s", {{"a", "1"}, {"b", "2"}}); },
+         [](const QString& p) {
+             return ProfileFile::writeSection(p, "s", {{"a", "1"}, {"b", "2"}});
+         },
          "[S]\r\n; keep\r\na=1\r\nb=2\r\n\r\n[T]\r\nt=1\r\n"},
-        {"deleteKey removes every line of the key in the first section",
-         "[A]\nx=1\ny=2\nX=3\n[a]\nx=4\n",
-         [](const QString& p) { return ProfileFile::deleteKey(p, "a", "x"); },
-         "[A]\r\ny=2\r\n[a]\r\nx=4\r\n"},
-        {"eraseSection removes every same-named section with its lines",
-         "top\n[A]\nx=1\n; c\n\n[B]\ny=2\n[a]\nz=3\n",
-         [](const QString& p) { return ProfileFile::eraseSection(p, "a"); },
-         "top\r\n[B]\r\ny=2\r\n"},
+        {"deleteKey removes every line of the key in the first section", "[A]\nx=1\ny=2\nX=3\n[a]\nx=4\n",
+         [](const QString& p) { return ProfileFile::deleteKey(p, "a", "x"); }, "[A]\r\ny=2\r\n[a]\r\nx=4\r\n"},
+        {"eraseSection removes every same-named section with its lines", "top\n[A]\nx=1\n; c\n\n[B]\ny=2\n[a]\nz=3\n",
+         [](const QString& p) { return ProfileFile::eraseSection(p, "a"); }, "top\r\n[B]\r\ny=2\r\n"},
         {"deleting a missing key leaves the file untouched", "[A]\nx=1\n",
-         [](const QString& p) { return ProfileFile::deleteKey(p, "A", "y"); },
-         "[A]\nx=1\n"},
+         [](const QString& p) { return ProfileFile::deleteKey(p, "A", "y"); }, "[A]\nx=1\n"},
         {"deleting from a missing file creates none", std::nullopt,
-         [](const QString& p) { return ProfileFile::deleteKey(p, "A", "x"); },
-         std::nullopt},
+         [](const QString& p) { return ProfileFile::deleteKey(p, "A", "x"); }, std::nullopt},
         {"erasing in a missing file creates none", std::nullopt,
-         [](const QString& p) { return ProfileFile::eraseSection(p, "A"); },
-         std::nullopt},
+         [](const QString& p) { return ProfileFile::eraseSection(p, "A"); }, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,9 +383,7 @@ TEST(ProfileFileCacheTest, SeesChangesMadeByOthers) {
              const QString replacement = path + ".new";
              writeFile(replacement, "[S]\r\nk=2\r\n");
              setModificationTime(replacement, modificationTimeOf(path));
-             ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(),
-                                QFile::encodeName(path).constData()),
-                       0);
+             ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
          },
          "2"},
         {"grown", [](const QString& path) { writeFile(path, "[S]\r\nk=22\r\n"); }, "22"},
@@ -433,8 +438,8 @@ QByteArray nextLine(QProcess& process) {
 QByteArray churnFile(char generation) {
     QByteArray bytes = "[Churn]\r\n";
     for (int index = 0; index < 2000; ++index) {
-        bytes += QByteArray::number(index).rightJustified(4, '0').prepend("Key") + '=' +
-                 QByteArray(48, generation) + "\r\n";
+        bytes +=
+            QByteArray::number(index).rightJustified(4, '0').prepend("Key") + '=' + QByteArray(48, generation) + "\r\n";
     }
     return bytes;
 }

@@ -3,12 +3,12 @@
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QStringEncoder>
 #include <gtest/gtest.h>
+#include <QStringEncoder>
 
 namespace orvia {
 namespace {
@@ -57,8 +57,9 @@ TEST_F(RegFileTest, ExportAndImportRoundTripEveryKindOfText) {
 
 TEST_F(RegFileTest, ImportReadsUtf16WithByteOrderMark) {
     QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    const QByteArray text = toUtf16(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
-                                                   "[HKEY_CURRENT_USER\\K]\r\n\"Name\"=\"Wert ü\"\r\n"));
+    const QByteArray text =
+        toUtf16(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                               "[HKEY_CURRENT_USER\\K]\r\n\"Name\"=\"Wert ü\"\r\n"));
     EXPECT_TRUE(ImportRegText(store, text).errors.isEmpty());
     EXPECT_EQ(store.readValue(HKCU, "K", "name")->text, "Wert ü");
 }

@@ -3,8 +3,8 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <QProcess>
 
 namespace orvia {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
 
 namespace orvia {
 namespace {

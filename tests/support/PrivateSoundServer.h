@@ -12,8 +12,8 @@ class PrivateSoundServer {
 public:
     static bool start() {
         return runQuietly(QStringLiteral("pulseaudio"),
-                          {QStringLiteral("-n"), QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
-                           QStringLiteral("--load=module-native-protocol-unix"),
+                          {QStringLiteral("-n"), QStringLiteral("--daemonize=yes"),
+                           QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--load=module-native-protocol-unix"),
                            QStringLiteral("--load=module-null-sink sink_name=orvia_null"),
                            QStringLiteral("--load=module-always-sink")}) &&
                runQuietly(QStringLiteral("pactl"), {QStringLiteral("info")});

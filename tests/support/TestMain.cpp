@@ -1,11 +1,11 @@
 // Test entry: each test process runs in a private home so that the settings store,
 // the data folders and the caches of one test never meet another's or the user's.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,8 +20,7 @@ void pointHomeInto(const QString& root) {
     set("XDG_DATA_HOME", "/home/.local/share");
     set("XDG_CACHE_HOME", "/home/.cache");
     set("XDG_RUNTIME_DIR", "/runtime");
-    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
+    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QUuid>
-#include <gtest/gtest.h>
 
 namespace orvia::test {
 

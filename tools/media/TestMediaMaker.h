@@ -40,15 +40,21 @@ public:
     // GStreamer as Motion-JPEG in AVI (plugins that come with the base installation).
     static bool writeVideo(const QString& path, const QSize& size, int seconds) {
         constexpr int kFramesPerSecond = 25;
-        const QStringList arguments{
-            QStringLiteral("-q"), QStringLiteral("videotestsrc"),
-            QStringLiteral("num-buffers=%1").arg(seconds * kFramesPerSecond), QStringLiteral("!"),
-            QStringLiteral("video/x-raw,width=%1,height=%2,framerate=%3/1")
-                .arg(size.width())
-                .arg(size.height())
-                .arg(kFramesPerSecond),
-            QStringLiteral("!"), QStringLiteral("jpegenc"), QStringLiteral("!"), QStringLiteral("avimux"),
-            QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + path};
+        const QStringList arguments{QStringLiteral("-q"),
+                                    QStringLiteral("videotestsrc"),
+                                    QStringLiteral("num-buffers=%1").arg(seconds * kFramesPerSecond),
+                                    QStringLiteral("!"),
+                                    QStringLiteral("video/x-raw,width=%1,height=%2,framerate=%3/1")
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(kFramesPerSecond),
+                                    QStringLiteral("!"),
+                                    QStringLiteral("jpegenc"),
+                                    QStringLiteral("!"),
+                                    QStringLiteral("avimux"),
+                                    QStringLiteral("!"),
+                                    QStringLiteral("filesink"),
+                                    QStringLiteral("location=") + path};
         return QProcess::execute(QStringLiteral("gst-launch-1.0"), arguments) == 0 && QFile::exists(path);
     }
 

@@ -22,7 +22,8 @@ QStringList saveFrames(const QList<QImage>& frames, const QString& folder) {
     QStringList names;
     for (qsizetype index = 0; index < frames.size(); ++index) {
         const QString name = QString("%1/frame%2.png").arg(folder).arg(index, 3, 10, QChar('0'));
-        if (!frames[index].convertToFormat(QImage::Format_Indexed8, palette).save(name, "PNG")) return {};
+        if (!frames[index].convertToFormat(QImage::Format_Indexed8, palette).save(name, "PNG"))
+            return {};
         names.append(name);
     }
     return names;

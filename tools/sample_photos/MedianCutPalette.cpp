@@ -33,7 +33,8 @@ Spread widestChannel(const ColourGroup& group) {
                 return channelValue(a.colour, channel) < channelValue(b.colour, channel);
             });
         const int width = channelValue(high->colour, channel) - channelValue(low->colour, channel);
-        if (width > widest.width) widest = {channel, width};
+        if (width > widest.width)
+            widest = {channel, width};
     }
     return widest;
 }
@@ -46,12 +47,14 @@ ColourGroup countColours(const QList<QImage>& frames) {
         const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < pixels.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-            for (int x = 0; x < pixels.width(); ++x) ++counts[line[x] | 0xff000000u];
+            for (int x = 0; x < pixels.width(); ++x)
+                ++counts[line[x] | 0xff000000u];
         }
     }
     ColourGroup colours;
     colours.reserve(size_t(counts.size()));
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) colours.push_back({it.key(), it.value()});
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        colours.push_back({it.key(), it.value()});
     std::sort(colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.colour < b.colour; });
     return colours;
 }
@@ -63,10 +66,12 @@ std::pair<ColourGroup, ColourGroup> splitAtMedian(ColourGroup group, int channel
         return channelValue(a.colour, channel) < channelValue(b.colour, channel);
     });
     qint64 total = 0;
-    for (const ColourCount& entry : group) total += entry.pixels;
+    for (const ColourCount& entry : group)
+        total += entry.pixels;
     qint64 seen = 0;
     size_t cut = 1;
-    while (cut < group.size() - 1 && (seen += group[cut - 1].pixels) < total / 2) ++cut;
+    while (cut < group.size() - 1 && (seen += group[cut - 1].pixels) < total / 2)
+        ++cut;
     return {ColourGroup(group.begin(), group.begin() + qsizetype(cut)),
             ColourGroup(group.begin() + qsizetype(cut), group.end())};
 }
@@ -86,7 +91,8 @@ QRgb averageColour(const ColourGroup& group) {
 
 QList<QRgb> medianCutPalette(const QList<QImage>& frames, int maxColours) {
     std::vector<ColourGroup> groups;
-    if (ColourGroup all = countColours(frames); !all.empty()) groups.push_back(std::move(all));
+    if (ColourGroup all = countColours(frames); !all.empty())
+        groups.push_back(std::move(all));
     while (int(groups.size()) < maxColours) {
         size_t widest = groups.size();
         Spread widestSpread;
@@ -97,13 +103,15 @@ QList<QRgb> medianCutPalette(const QList<QImage>& frames, int maxColours) {
                 widestSpread = spread;
             }
         }
-        if (widest == groups.size()) break;  // every group holds a single colour
+        if (widest == groups.size())
+            break;  // every group holds a single colour
         auto [first, second] = splitAtMedian(std::move(groups[widest]), widestSpread.channel);
         groups[widest] = std::move(first);
         groups.push_back(std::move(second));
     }
     QList<QRgb> palette;
-    for (const ColourGroup& group : groups) palette.append(averageColour(group));
+    for (const ColourGroup& group : groups)
+        palette.append(averageColour(group));
     return palette;
 }
 

@@ -32,7 +32,8 @@ constexpr char kAboutName[] = "About the samples.txt";
 // Cameras store an upright shot on its side and tell viewers to turn it back.
 QImage renderAsStored(const SamplePhoto& photo) {
     const QSize stored = storedPhotoSize();
-    if (!photo.portrait) return photo.render(stored);
+    if (!photo.portrait)
+        return photo.render(stored);
     return photo.render(stored.transposed()).transformed(QTransform().rotate(-90));
 }
 

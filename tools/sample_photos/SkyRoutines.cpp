@@ -89,7 +89,8 @@ void drawMoon(QImage& image, QPointF centre, double radius, const QColor& glow, 
             const double dy = y + 0.5 - centre.y();
             const double distance = std::hypot(dx, dy);
             const double coverage = clamp01(radius - distance + 0.5);
-            if (coverage <= 0.0) continue;
+            if (coverage <= 0.0)
+                continue;
             const double mare = smoothstep(0.42, 0.62, maria.fractal(dx / (radius * 0.45), dy / (radius * 0.45), 4));
             const double limb = 1.0 - 0.18 * std::pow(distance / radius, 2.0);
             const double shade = (1.0 - 0.2 * mare) * limb;
@@ -115,7 +116,8 @@ void drawClouds(QImage& image, const CloudLayer& layer) {
         for (int x = 0; x < image.width(); ++x) {
             const double here = density(x, y);
             const double cover = smoothstep(layer.coverage, layer.coverage + 0.18, here) * band * layer.opacity;
-            if (cover <= 0.002) continue;
+            if (cover <= 0.002)
+                continue;
             // Cloud that thins towards the light is lit; cloud that thickens towards it is in shade.
             const double litness = clamp01(0.55 + 6.0 * (here - density(x + lightX, y + lightY)));
             pixels[x] = mixPixel(pixels[x], mix(shade, lit, litness), cover);
@@ -150,7 +152,8 @@ void drawMilkyWay(QImage& image, const MilkyWay& band) {
         for (int x = 0; x < image.width(); ++x) {
             const double offset = ((x - band.from.x()) * normalX + (y - band.from.y()) * normalY) / band.width;
             const double core = std::exp(-offset * offset);
-            if (core < 0.01) continue;
+            if (core < 0.01)
+                continue;
             const double cloud = 0.3 + 0.7 * glow.fractal(x / 140.0, y / 140.0, 5);
             const double lanes = smoothstep(0.5, 0.72, dust.fractal(x / 90.0, y / 90.0, 4)) * core;
             pixels[x] = addLight(pixels[x], colour, band.strength * core * cloud * (1.0 - 0.75 * lanes));
@@ -163,7 +166,8 @@ void drawMilkyWay(QImage& image, const MilkyWay& band) {
         const double spread = (random.uniform(0, 1) + random.uniform(0, 1) + random.uniform(0, 1) - 1.5) * band.width;
         const double x = band.from.x() + along.x() * t + normalX * spread;
         const double y = band.from.y() + along.y() * t + normalY * spread;
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+            continue;
         splatLight(image, x, y, starTint(random.uniform(0.0, 1.0)), random.uniform(0.15, 0.55), 0.45);
     }
 }
@@ -177,7 +181,8 @@ void drawAurora(QImage& image, const Aurora& aurora) {
         const double rays = 0.08 + 1.6 * std::pow(noise.fractal(x / 14.0 + 500.0, 3), 3.0);
         // The curtain fades out here and there rather than running on as one band.
         const double presence = smoothstep(0.3, 0.7, noise.fractal(x / 380.0 + 900.0, 3));
-        if (presence <= 0.0) continue;
+        if (presence <= 0.0)
+            continue;
         const int top = std::max(0, int(edge - aurora.height * 2.2));
         const int bottom = std::min(image.height() - 1, int(edge + 60));
         for (int y = top; y <= bottom; ++y) {

@@ -32,15 +32,13 @@ double duneHeight(const ValueNoise& noise, double x, double wavelength) {
 
 double profileHeight(const ValueNoise& noise, double x, const RidgeShape& shape) {
     switch (shape.profile) {
-        case Profile::Rocky: {
-            // A slow swell lifts some stretches into massifs and lowers others into passes.
-            const double massif = 0.35 + 0.9 * noise.fractal(x / (shape.wavelength * 2.5) + 31.0, 2);
-            return (noise.ridged(x / shape.wavelength, shape.octaves) * massif - 0.3) * 2.0;
-        }
-        case Profile::Dune:
-            return (duneHeight(noise, x, shape.wavelength) - 0.5) * 2.0;
-        case Profile::Rolling:
-            break;
+    case Profile::Rocky: {
+        // A slow swell lifts some stretches into massifs and lowers others into passes.
+        const double massif = 0.35 + 0.9 * noise.fractal(x / (shape.wavelength * 2.5) + 31.0, 2);
+        return (noise.ridged(x / shape.wavelength, shape.octaves) * massif - 0.3) * 2.0;
+    }
+    case Profile::Dune: return (duneHeight(noise, x, shape.wavelength) - 0.5) * 2.0;
+    case Profile::Rolling: break;
     }
     return (noise.fractal(x / shape.wavelength, shape.octaves) - 0.5) * 2.0;
 }
@@ -117,13 +115,15 @@ void paintRidge(QImage& image, const std::vector<double>& outline, const RidgeLo
     constexpr double kDriftReach = 130;
     for (int y = firstLandRow(outline); y < image.height(); ++y) {
         if (look.relief > 0) {
-            for (int x = 0; x < width + kGullyOffset; ++x) gully[size_t(x)] = gullies.fractal(x / 45.0, y / 90.0, 5);
+            for (int x = 0; x < width + kGullyOffset; ++x)
+                gully[size_t(x)] = gullies.fractal(x / 45.0, y / 90.0, 5);
         }
         const bool snowReaches = look.snowLine >= 0 && y < look.snowLine + 50.0 + kDriftReach;
         QRgb* pixels = row(image, y);
         for (int x = 0; x < width; ++x) {
             const double coverage = landCoverage(outline[size_t(x)], y);
-            if (coverage <= 0.0) continue;
+            if (coverage <= 0.0)
+                continue;
             const double footward = smoothstep(0.0, look.footDepth, y - outline[size_t(x)]);
             double shade = 0.5 + face[size_t(x)] * (1.0 - footward);
             if (look.relief > 0) {
@@ -163,7 +163,8 @@ void paintDunes(QImage& image, const std::vector<double>& outline, const DuneLoo
         QRgb* pixels = row(image, y);
         for (int x = 0; x < width; ++x) {
             const double coverage = landCoverage(outline[size_t(x)], y);
-            if (coverage <= 0.0) continue;
+            if (coverage <= 0.0)
+                continue;
             const double depth = y - outline[size_t(x)];
             const double settle = smoothstep(0.0, 260.0, depth);
             const double inShadow = smoothstep(shadowDepth[size_t(x)] + 5.0, shadowDepth[size_t(x)] - 5.0, depth);

@@ -56,9 +56,9 @@ QImage CoolPicture(QSize size) {
     painter.fillRect(image.rect(), sky);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(245, 245, 250));
-    painter.drawPolygon(QPolygonF({QPointF(size.width() * 0.15, size.height() * 0.8),
-                                   QPointF(size.width() * 0.6, size.height() * 0.15),
-                                   QPointF(size.width() * 1.0, size.height() * 0.8)}));
+    painter.drawPolygon(
+        QPolygonF({QPointF(size.width() * 0.15, size.height() * 0.8), QPointF(size.width() * 0.6, size.height() * 0.15),
+                   QPointF(size.width() * 1.0, size.height() * 0.8)}));
     painter.setBrush(QColor(50, 140, 60));
     painter.drawRect(QRectF(0, size.height() * 0.78, size.width(), size.height() * 0.22));
     return image;

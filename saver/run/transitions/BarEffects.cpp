@@ -98,9 +98,8 @@ double BarTime(const ThresholdField& field, const BarSet& set, double share, dou
 }
 
 void BuildBars(ThresholdField& field, int code, quint32) {
-    const BarSet& set = std::find_if(std::begin(kBars), std::end(kBars), [code](const Bars& bars) {
-                            return bars.code == code;
-                        })->set;
+    const BarSet& set =
+        std::find_if(std::begin(kBars), std::end(kBars), [code](const Bars& bars) { return bars.code == code; })->set;
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
             field.at(x, y) = float(BarTime(field, set, kBarShare, kMostStagger, x, y));
@@ -132,8 +131,8 @@ TransitionRenderer BarEffectFor(int code) {
     if (TransitionRenderer bars = RevealRendererFor<&BuildBars, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94>(code)) {
         return bars;
     }
-    return RevealRendererFor<&BuildCrisscross, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131,
-                             132>(code);
+    return RevealRendererFor<&BuildCrisscross, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132>(
+        code);
 }
 
 }  // namespace orvia

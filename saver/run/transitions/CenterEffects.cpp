@@ -57,8 +57,8 @@ void BuildCenterWipe(ThresholdField& field, int code, quint32) {
 }  // namespace
 
 TransitionRenderer CenterEffectFor(int code) {
-    return RevealRendererFor<&BuildCenterWipe, 117, 118, 177, 178, 181, 182, 201, 202, 203, 204, 205, 206, 207,
-                             208, 209, 210, 183, 211, 212, 213, 214>(code);
+    return RevealRendererFor<&BuildCenterWipe, 117, 118, 177, 178, 181, 182, 201, 202, 203, 204, 205, 206, 207, 208,
+                             209, 210, 183, 211, 212, 213, 214>(code);
 }
 
 }  // namespace orvia

@@ -55,16 +55,11 @@ void RenderFadeOutThenIn(const TransitionFrame& frame) {
 
 TransitionRenderer FadeEffectFor(int code) {
     switch (code) {
-    case 1:
-        return &RenderCrossFade;
-    case 2:
-        return &RenderFadeOut;
-    case 3:
-        return &RenderFadeIn;
-    case 4:
-        return &RenderFadeOutThenIn;
-    default:
-        return nullptr;
+    case 1: return &RenderCrossFade;
+    case 2: return &RenderFadeOut;
+    case 3: return &RenderFadeIn;
+    case 4: return &RenderFadeOutThenIn;
+    default: return nullptr;
     }
 }
 

@@ -35,12 +35,9 @@ Range GaugeRange(const WipeGauge& gauge) {
     const Range columns = RangeOf(gauge.columns);
     const Range rows = RangeOf(gauge.rows);
     switch (gauge.combination) {
-    case GaugeCombination::Larger:
-        return {std::max(columns.low, rows.low), std::max(columns.high, rows.high)};
-    case GaugeCombination::Smaller:
-        return {std::min(columns.low, rows.low), std::min(columns.high, rows.high)};
-    case GaugeCombination::Sum:
-        break;
+    case GaugeCombination::Larger: return {std::max(columns.low, rows.low), std::max(columns.high, rows.high)};
+    case GaugeCombination::Smaller: return {std::min(columns.low, rows.low), std::min(columns.high, rows.high)};
+    case GaugeCombination::Sum: break;
     }
     return {columns.low + rows.low, columns.high + rows.high + gauge.speckle};
 }

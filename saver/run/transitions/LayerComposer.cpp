@@ -35,8 +35,9 @@ PlacedLayer Place(const PictureLayer& layer, const QRect& frame) {
     }
     const QRect& target = layer.target;
     const QRect& source = layer.source;
-    const bool unscaled = source.width() == target.width() && source.left() - target.left() + placed.visible.left() >= 0
-                          && source.left() - target.left() + placed.visible.right() < layer.picture->width();
+    const bool unscaled = source.width() == target.width() &&
+                          source.left() - target.left() + placed.visible.left() >= 0 &&
+                          source.left() - target.left() + placed.visible.right() < layer.picture->width();
     if (unscaled) {
         placed.shift = source.left() - target.left();
         return placed;
@@ -50,8 +51,8 @@ PlacedLayer Place(const PictureLayer& layer, const QRect& frame) {
 }
 
 bool CoversRow(const PlacedLayer& placed, int y, int width) {
-    return placed.visible.left() == 0 && placed.visible.width() == width && y >= placed.visible.top()
-           && y <= placed.visible.bottom();
+    return placed.visible.left() == 0 && placed.visible.width() == width && y >= placed.visible.top() &&
+           y <= placed.visible.bottom();
 }
 
 void DrawLayerRow(const PlacedLayer& placed, int y, QRgb* out) {

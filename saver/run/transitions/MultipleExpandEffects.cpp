@@ -17,17 +17,19 @@ struct MultipleExpand {
 };
 
 constexpr MultipleExpand kMultipleExpands[] = {
-    {113, Shape::Rectangle}, {114, Shape::Triangle}, {115, Shape::Circle},    {116, Shape::Diamond},
-    {196, Shape::Heart},     {197, Shape::Star5},    {198, Shape::Star6},     {199, Shape::Explosion},
-    {200, Shape::LightningBolt},
+    {113, Shape::Rectangle}, {114, Shape::Triangle},  {115, Shape::Circle},
+    {116, Shape::Diamond},   {196, Shape::Heart},     {197, Shape::Star5},
+    {198, Shape::Star6},     {199, Shape::Explosion}, {200, Shape::LightningBolt},
 };
 
 void BuildMultipleExpand(ThresholdField& field, int code, quint32) {
-    const Shape shape = std::find_if(std::begin(kMultipleExpands), std::end(kMultipleExpands),
-                                     [code](const MultipleExpand& entry) { return entry.code == code; })
-                            ->shape;
+    const Shape shape =
+        std::find_if(std::begin(kMultipleExpands), std::end(kMultipleExpands), [code](const MultipleExpand& entry) {
+            return entry.code == code;
+        })->shape;
     const int columns = SquareCellColumns(field, kRows);
-    FillCellShapes(field, shape, columns, kRows, CellTiming{std::vector<double>(std::size_t(columns) * kRows, 0.0), 1.0});
+    FillCellShapes(field, shape, columns, kRows,
+                   CellTiming{std::vector<double>(std::size_t(columns) * kRows, 0.0), 1.0});
 }
 
 }  // namespace

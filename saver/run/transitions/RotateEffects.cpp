@@ -100,8 +100,8 @@ double RotateTime(const PictureShape& picture, const Rotate& rotate, const Point
     case Pattern::Sweep: return SweepShare(AngleOf(point), 0.0, rotate.clockwise);
     case Pattern::Starburst: return Fraction(kStarburstRays * SweepShare(AngleOf(point), 0.0, rotate.clockwise));
     case Pattern::TurningRectangle:
-        return TurnedGauge(Shape::Rectangle, Point{point.x / aspect, point.y}, kRectangleTwist,
-                           farthest, rotate.clockwise);
+        return TurnedGauge(Shape::Rectangle, Point{point.x / aspect, point.y}, kRectangleTwist, farthest,
+                           rotate.clockwise);
     case Pattern::TurningStar: return TurnedGauge(Shape::Star5, point, kStarTwist, farthest, rotate.clockwise);
     case Pattern::SpirallingRectangle: {
         // ring by ring from the edge inwards, each ring swept round once

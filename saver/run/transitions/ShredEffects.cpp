@@ -57,7 +57,8 @@ constexpr Shred kShreds[] = {
 };
 
 const Shred& ShredOf(int code) {
-    return *std::find_if(std::begin(kShreds), std::end(kShreds), [code](const Shred& shred) { return shred.code == code; });
+    return *std::find_if(std::begin(kShreds), std::end(kShreds),
+                         [code](const Shred& shred) { return shred.code == code; });
 }
 
 double ShredTime(const ThresholdField& field, const ShredSet& set, int setNumber, quint32 seed, int x, int y) {
@@ -83,8 +84,8 @@ void BuildShreds(ThresholdField& field, int code, quint32 seed) {
 }  // namespace
 
 TransitionRenderer ShredEffectFor(int code) {
-    return RevealRendererFor<&BuildShreds, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
-                             110, 111, 112>(code);
+    return RevealRendererFor<&BuildShreds, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                             111, 112>(code);
 }
 
 }  // namespace orvia

@@ -98,8 +98,8 @@ Layers PageFlip(const TransitionFrame& frame) {
     const double share = TurnedAway(frame.progress);
     const int width = frame.start.width();
     const int height = frame.start.height();
-    return {Whole(frame.end), Fitted(frame.start, Horizontal ? share * width : width,
-                                     Horizontal ? height : share * height, 0, 0)};
+    return {Whole(frame.end),
+            Fitted(frame.start, Horizontal ? share * width : width, Horizontal ? height : share * height, 0, 0)};
 }
 
 // The end picture turns in like a page over the start picture.
@@ -108,8 +108,8 @@ Layers ReversePageFlip(const TransitionFrame& frame) {
     const double turned = TurnedAway(1.0 - frame.progress);
     const int width = frame.end.width();
     const int height = frame.end.height();
-    return {Whole(frame.start), Fitted(frame.end, Horizontal ? turned * width : width,
-                                       Horizontal ? height : turned * height, 0, 0)};
+    return {Whole(frame.start),
+            Fitted(frame.end, Horizontal ? turned * width : width, Horizontal ? height : turned * height, 0, 0)};
 }
 
 // A rectangle across the picture: along the x axis (Horizontal) from `from` for

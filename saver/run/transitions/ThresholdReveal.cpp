@@ -83,8 +83,7 @@ const std::vector<quint16>& OrderFor(const QSize& size, int code, quint32 seed, 
     return order.thresholds;
 }
 
-void SelectRow(const QRgb* start, const QRgb* end, const quint16* thresholds, quint16 level, int width,
-               QRgb* out) {
+void SelectRow(const QRgb* start, const QRgb* end, const quint16* thresholds, quint16 level, int width, QRgb* out) {
     // a mask rather than a conditional choice, which GCC would not vectorise
     for (int x = 0; x < width; ++x) {
         const QRgb endMask = 0u - QRgb(thresholds[x] < level);

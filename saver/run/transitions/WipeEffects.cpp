@@ -32,15 +32,33 @@ double Centred(double c) {
     return 2.0 * c - 1.0;
 }
 
-float Flat(double) { return 0.0f; }
-float Rising(double c) { return float(c); }
-float Falling(double c) { return float(1.0 - c); }
-float FromCentre(double c) { return float(std::abs(Centred(c))); }
-float FromEdges(double c) { return float(-std::abs(Centred(c))); }
-float RisingSquared(double c) { return float(c * c); }
-float FallingSquared(double c) { return float((1.0 - c) * (1.0 - c)); }
-float Bulge(double c) { return float(-kLead * (1.0 - Centred(c) * Centred(c))); }
-float Point(double c) { return float(-kLead * (1.0 - std::abs(Centred(c)))); }
+float Flat(double) {
+    return 0.0f;
+}
+float Rising(double c) {
+    return float(c);
+}
+float Falling(double c) {
+    return float(1.0 - c);
+}
+float FromCentre(double c) {
+    return float(std::abs(Centred(c)));
+}
+float FromEdges(double c) {
+    return float(-std::abs(Centred(c)));
+}
+float RisingSquared(double c) {
+    return float(c * c);
+}
+float FallingSquared(double c) {
+    return float((1.0 - c) * (1.0 - c));
+}
+float Bulge(double c) {
+    return float(-kLead * (1.0 - Centred(c) * Centred(c)));
+}
+float Point(double c) {
+    return float(-kLead * (1.0 - std::abs(Centred(c))));
+}
 float Teeth(double c) {
     const double phase = c * kTeeth - std::floor(c * kTeeth);
     return float(-kToothDepth * std::abs(2.0 * phase - 1.0));
@@ -62,48 +80,48 @@ constexpr auto Smaller = GaugeCombination::Smaller;
 // the start picture shrinks as one; Sum: the edge is the line where the parts add up to
 // the level.
 constexpr std::array kGaugeWipes{
-    GaugeWipeEntry{5, Rising, Flat, Sum, 0.0f},             // Wipe Left to Right
-    GaugeWipeEntry{7, Falling, Flat, Sum, 0.0f},            // Wipe Right to Left
-    GaugeWipeEntry{9, Flat, Rising, Sum, 0.0f},             // Wipe Top to Bottom
-    GaugeWipeEntry{11, Flat, Falling, Sum, 0.0f},           // Wipe Bottom to Top
-    GaugeWipeEntry{27, FromCentre, FromCentre, Larger, 0.0f},  // Wipe Out from Center
-    GaugeWipeEntry{28, FromEdges, FromEdges, Smaller, 0.0f},   // Wipe In to Center
-    GaugeWipeEntry{49, Rising, Rising, Larger, 0.0f},       // Wipe from Top Left
-    GaugeWipeEntry{50, Falling, Rising, Larger, 0.0f},      // Wipe from Top Right
-    GaugeWipeEntry{51, Rising, Falling, Larger, 0.0f},      // Wipe from Bottom Left
-    GaugeWipeEntry{52, Falling, Falling, Larger, 0.0f},     // Wipe from Bottom Right
-    GaugeWipeEntry{53, Flat, FromEdges, Sum, 0.0f},         // Wipe in from Top and Bottom
-    GaugeWipeEntry{54, Flat, FromCentre, Sum, 0.0f},        // Wipe from Horizon
-    GaugeWipeEntry{55, FromEdges, Flat, Sum, 0.0f},         // Wipe in from Sides
-    GaugeWipeEntry{56, FromCentre, Flat, Sum, 0.0f},        // Wipe out from Vertical Center
-    GaugeWipeEntry{74, FromEdges, FromEdges, Larger, 0.0f},  // Quarters Wipe in to Center
-    GaugeWipeEntry{77, Rising, Bulge, Sum, 0.0f},           // Curved Wipe from Left
-    GaugeWipeEntry{78, Falling, Bulge, Sum, 0.0f},          // Curved Wipe from Right
-    GaugeWipeEntry{79, Bulge, Rising, Sum, 0.0f},           // Curved Wipe from Top
-    GaugeWipeEntry{80, Bulge, Falling, Sum, 0.0f},          // Curved Wipe from Bottom
+    GaugeWipeEntry{5, Rising, Flat, Sum, 0.0f},                     // Wipe Left to Right
+    GaugeWipeEntry{7, Falling, Flat, Sum, 0.0f},                    // Wipe Right to Left
+    GaugeWipeEntry{9, Flat, Rising, Sum, 0.0f},                     // Wipe Top to Bottom
+    GaugeWipeEntry{11, Flat, Falling, Sum, 0.0f},                   // Wipe Bottom to Top
+    GaugeWipeEntry{27, FromCentre, FromCentre, Larger, 0.0f},       // Wipe Out from Center
+    GaugeWipeEntry{28, FromEdges, FromEdges, Smaller, 0.0f},        // Wipe In to Center
+    GaugeWipeEntry{49, Rising, Rising, Larger, 0.0f},               // Wipe from Top Left
+    GaugeWipeEntry{50, Falling, Rising, Larger, 0.0f},              // Wipe from Top Right
+    GaugeWipeEntry{51, Rising, Falling, Larger, 0.0f},              // Wipe from Bottom Left
+    GaugeWipeEntry{52, Falling, Falling, Larger, 0.0f},             // Wipe from Bottom Right
+    GaugeWipeEntry{53, Flat, FromEdges, Sum, 0.0f},                 // Wipe in from Top and Bottom
+    GaugeWipeEntry{54, Flat, FromCentre, Sum, 0.0f},                // Wipe from Horizon
+    GaugeWipeEntry{55, FromEdges, Flat, Sum, 0.0f},                 // Wipe in from Sides
+    GaugeWipeEntry{56, FromCentre, Flat, Sum, 0.0f},                // Wipe out from Vertical Center
+    GaugeWipeEntry{74, FromEdges, FromEdges, Larger, 0.0f},         // Quarters Wipe in to Center
+    GaugeWipeEntry{77, Rising, Bulge, Sum, 0.0f},                   // Curved Wipe from Left
+    GaugeWipeEntry{78, Falling, Bulge, Sum, 0.0f},                  // Curved Wipe from Right
+    GaugeWipeEntry{79, Bulge, Rising, Sum, 0.0f},                   // Curved Wipe from Top
+    GaugeWipeEntry{80, Bulge, Falling, Sum, 0.0f},                  // Curved Wipe from Bottom
     GaugeWipeEntry{81, RisingSquared, RisingSquared, Sum, 0.0f},    // Curved Wipe from Top Left
     GaugeWipeEntry{82, FallingSquared, RisingSquared, Sum, 0.0f},   // Curved Wipe from Top Right
     GaugeWipeEntry{83, RisingSquared, FallingSquared, Sum, 0.0f},   // Curved Wipe from Bottom Left
     GaugeWipeEntry{84, FallingSquared, FallingSquared, Sum, 0.0f},  // Curved Wipe from Bottom Right
-    GaugeWipeEntry{133, Rising, Rising, Sum, 0.0f},         // Wipe diagonal from Top Left
-    GaugeWipeEntry{134, Falling, Rising, Sum, 0.0f},        // Wipe diagonal from Top Right
-    GaugeWipeEntry{135, Rising, Falling, Sum, 0.0f},        // Wipe diagonal from Bottom Left
-    GaugeWipeEntry{136, Falling, Falling, Sum, 0.0f},       // Wipe diagonal from Bottom Right
-    GaugeWipeEntry{147, Rising, Flat, Sum, kSpeckle},       // Speckled Wipe from Left
-    GaugeWipeEntry{148, Falling, Flat, Sum, kSpeckle},      // Speckled Wipe from Right
-    GaugeWipeEntry{149, Flat, Rising, Sum, kSpeckle},       // Speckled Wipe from Top
-    GaugeWipeEntry{150, Flat, Falling, Sum, kSpeckle},      // Speckled Wipe from Bottom
-    GaugeWipeEntry{171, Rising, Point, Sum, 0.0f},          // Arrow Wipe from Left
-    GaugeWipeEntry{172, Falling, Point, Sum, 0.0f},         // Arrow Wipe from Right
-    GaugeWipeEntry{173, Point, Rising, Sum, 0.0f},          // Arrow Wipe from Top
-    GaugeWipeEntry{174, Point, Falling, Sum, 0.0f},         // Arrow Wipe from Bottom
-    GaugeWipeEntry{175, FromEdges, FromCentre, Sum, 0.0f},  // Horizontal Bow Tie Wipe
-    GaugeWipeEntry{176, FromCentre, FromEdges, Sum, 0.0f},  // Vertical Bow Tie Wipe
-    GaugeWipeEntry{179, Teeth, FromCentre, Sum, 0.0f},      // Zigzag Wipe from Horizon
-    GaugeWipeEntry{180, FromCentre, Teeth, Sum, 0.0f},      // Zigzag Wipe from Vertical Center
-    GaugeWipeEntry{184, FromCentre, Falling, Sum, 0.0f},    // Triangular Wipe (from the bottom centre)
-    GaugeWipeEntry{190, Teeth, FromEdges, Sum, 0.0f},       // Zigzag Wipe To Horizon
-    GaugeWipeEntry{191, FromEdges, Teeth, Sum, 0.0f},       // Zigzag Wipe To Vertical Center
+    GaugeWipeEntry{133, Rising, Rising, Sum, 0.0f},                 // Wipe diagonal from Top Left
+    GaugeWipeEntry{134, Falling, Rising, Sum, 0.0f},                // Wipe diagonal from Top Right
+    GaugeWipeEntry{135, Rising, Falling, Sum, 0.0f},                // Wipe diagonal from Bottom Left
+    GaugeWipeEntry{136, Falling, Falling, Sum, 0.0f},               // Wipe diagonal from Bottom Right
+    GaugeWipeEntry{147, Rising, Flat, Sum, kSpeckle},               // Speckled Wipe from Left
+    GaugeWipeEntry{148, Falling, Flat, Sum, kSpeckle},              // Speckled Wipe from Right
+    GaugeWipeEntry{149, Flat, Rising, Sum, kSpeckle},               // Speckled Wipe from Top
+    GaugeWipeEntry{150, Flat, Falling, Sum, kSpeckle},              // Speckled Wipe from Bottom
+    GaugeWipeEntry{171, Rising, Point, Sum, 0.0f},                  // Arrow Wipe from Left
+    GaugeWipeEntry{172, Falling, Point, Sum, 0.0f},                 // Arrow Wipe from Right
+    GaugeWipeEntry{173, Point, Rising, Sum, 0.0f},                  // Arrow Wipe from Top
+    GaugeWipeEntry{174, Point, Falling, Sum, 0.0f},                 // Arrow Wipe from Bottom
+    GaugeWipeEntry{175, FromEdges, FromCentre, Sum, 0.0f},          // Horizontal Bow Tie Wipe
+    GaugeWipeEntry{176, FromCentre, FromEdges, Sum, 0.0f},          // Vertical Bow Tie Wipe
+    GaugeWipeEntry{179, Teeth, FromCentre, Sum, 0.0f},              // Zigzag Wipe from Horizon
+    GaugeWipeEntry{180, FromCentre, Teeth, Sum, 0.0f},              // Zigzag Wipe from Vertical Center
+    GaugeWipeEntry{184, FromCentre, Falling, Sum, 0.0f},            // Triangular Wipe (from the bottom centre)
+    GaugeWipeEntry{190, Teeth, FromEdges, Sum, 0.0f},               // Zigzag Wipe To Horizon
+    GaugeWipeEntry{191, FromEdges, Teeth, Sum, 0.0f},               // Zigzag Wipe To Vertical Center
 };
 
 std::vector<float> Sampled(Profile profile, int count) {

@@ -7,9 +7,9 @@
 
 namespace orvia::test {
 
-int lockHoldCommand(const QStringList& args);        // lock-hold NAME
-int registryWriteCommand(const QStringList& args);   // registry-write DB KEY PREFIX COUNT
-int registryChurnCommand(const QStringList& args);   // registry-churn DB KEY
-int profileChurnCommand(const QStringList& args);    // profile-churn FILE
+int lockHoldCommand(const QStringList& args);       // lock-hold NAME
+int registryWriteCommand(const QStringList& args);  // registry-write DB KEY PREFIX COUNT
+int registryChurnCommand(const QStringList& args);  // registry-churn DB KEY
+int profileChurnCommand(const QStringList& args);   // profile-churn FILE
 
 }  // namespace orvia::test

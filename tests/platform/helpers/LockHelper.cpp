@@ -16,8 +16,7 @@ int lockHoldCommand(const QStringList& args) {
     std::cout << (lock.held() ? "ready" : "busy") << std::endl;
     // Hold the lock until standard input closes or the process is killed.
     std::string line;
-    while (std::getline(std::cin, line)) {
-    }
+    while (std::getline(std::cin, line)) {}
     return lock.held() ? 0 : 1;
 }
 

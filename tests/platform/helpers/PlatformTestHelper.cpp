@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     };
     const auto command = args.isEmpty() ? commands.end() : commands.find(args.takeFirst());
     if (command == commands.end()) {
-        QTextStream(stderr) << "usage: platform_test_helper lock-hold|registry-write|registry-churn|profile-churn ...\n";
+        QTextStream(stderr)
+            << "usage: platform_test_helper lock-hold|registry-write|registry-churn|profile-churn ...\n";
         return 2;
     }
     return command->second(args);

@@ -4,8 +4,8 @@
 #include "saver/library/TKFileDisplayController.h"
 #include "tests/saver/library/PlaylistTableFixtures.h"
 
-#include <QTableView>
 #include <gtest/gtest.h>
+#include <QTableView>
 
 namespace orvia {
 namespace {

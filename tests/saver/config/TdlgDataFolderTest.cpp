@@ -5,6 +5,7 @@
 #include "saver/settings/Folders.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -158,8 +158,8 @@ TEST_F(TdlgDataFolderTest, ShowsItsTextsAndOptionsInOrder) {
     for (const QRadioButton* radio : options) {
         texts.append(radio->text());
     }
-    EXPECT_EQ(texts, QStringList({"Orvia Data Folder", "Pindle Manager Data Folder", "Kestrova Data Folder",
-                                  "Other Folder:"}));
+    EXPECT_EQ(texts, QStringList(
+                         {"Orvia Data Folder", "Pindle Manager Data Folder", "Kestrova Data Folder", "Other Folder:"}));
     EXPECT_EQ(button("btnBrowse")->text(), "Browse...");
     EXPECT_EQ(button("btnOK")->text(), "OK");
     EXPECT_EQ(button("btnCancel")->text(), "Cancel");

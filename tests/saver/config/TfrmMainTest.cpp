@@ -6,22 +6,22 @@
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
+#include "platform/TrayAutorun.h"
 #include "saver/library/TdmTempDB.h"
 #include "saver/run/RunFlags.h"
-#include "saver/settings/SettingsTable.h"
 #include "saver/run/StartupFlags.h"
-#include "platform/TrayAutorun.h"
+#include "saver/settings/SettingsTable.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTest>
 #include <QFile>
 #include <QKeyEvent>
-#include <QWheelEvent>
 #include <QProcess>
-#include <gtest/gtest.h>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace orvia {
 namespace {
@@ -70,9 +70,15 @@ TEST_F(TfrmMainTest, AFirstRunClosedByItsCloseBoxSavesEveryValue) {
         }
     }
     const std::pair<const char*, const char*> encodings[] = {
-        {"Sensitivity", "5"},          {"OnlyEscCanCancelSS", "0"}, {"ImageOn", "-1"},
-        {"BackgroundColour", "clBlack"}, {"BackgroundColour2", "$00404040"}, {"SlideshowMode", "1111"},
-        {"SlideshowDelay", "2"},       {"DoReset", "0"},            {"Mode", "3"},
+        {"Sensitivity", "5"},
+        {"OnlyEscCanCancelSS", "0"},
+        {"ImageOn", "-1"},
+        {"BackgroundColour", "clBlack"},
+        {"BackgroundColour2", "$00404040"},
+        {"SlideshowMode", "1111"},
+        {"SlideshowDelay", "2"},
+        {"DoReset", "0"},
+        {"Mode", "3"},
     };
     for (const auto& [name, text] : encodings) {
         EXPECT_EQ(stored(name), text) << name;
@@ -145,8 +151,8 @@ TEST_F(TfrmMainTest, AScreenSaverRunPlayedInOrderResumesAfterTheLastShownRow) {
         const char* direction;
         int expectedRow;
     };
-    for (const Case& c : {Case{RunMode::ScreenSaver, "0", 3}, Case{RunMode::Configure, "0", 0},
-                          Case{RunMode::ScreenSaver, "2", 0}}) {
+    for (const Case& c :
+         {Case{RunMode::ScreenSaver, "0", 3}, Case{RunMode::Configure, "0", 0}, Case{RunMode::ScreenSaver, "2", 0}}) {
         StartupFlags::Process() = StartupFlags{};
         WriteRegString(kSettingsKey, "SlideshowDirection", c.direction);
         Run run(c.runMode);

@@ -8,12 +8,13 @@ namespace orvia {
 namespace {
 
 TEST(DisplayStage, EachModeHasItsStageAndNoPickHasThePlainPath) {
-    for (DisplayMode mode : {DisplayMode::None, DisplayMode::FullScreen, DisplayMode::Multishow,
-                             DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+    for (DisplayMode mode : {DisplayMode::None, DisplayMode::FullScreen, DisplayMode::Multishow, DisplayMode::PhotoPile,
+                             DisplayMode::MemoryWall}) {
         EXPECT_EQ(StageFor(mode).mode(), mode);
     }
     EXPECT_TRUE(StageFor(DisplayMode::FullScreen).keepsToPrimaryMonitor());
-    for (DisplayMode mode : {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+    for (DisplayMode mode :
+         {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
         EXPECT_FALSE(StageFor(mode).keepsToPrimaryMonitor()) << "mode " << int(mode) << " spans the desktop";
     }
     EXPECT_TRUE(StageFor(DisplayMode::PhotoPile).composedAtScreenSize());
@@ -45,7 +46,8 @@ TEST(DisplayStage, APhotoComesThroughTheModesTransitionOnlyAsASlideshowStep) {
     settings.MemoryWallTransDuration = 4500;
     for (const ArrivalCase& c : cases) {
         settings.TransEnabled = c.transEnabled;
-        const PhotoArrival arrival = StageFor(c.mode).photoArrival(settings, PhotoStep{c.slideshowActive, c.userStepped});
+        const PhotoArrival arrival =
+            StageFor(c.mode).photoArrival(settings, PhotoStep{c.slideshowActive, c.userStepped});
         EXPECT_EQ(arrival.throughTransition, c.throughTransition) << "mode " << int(c.mode);
         EXPECT_EQ(arrival.transitionMs, c.transitionMs) << "mode " << int(c.mode);
     }

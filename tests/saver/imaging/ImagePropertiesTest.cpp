@@ -15,9 +15,14 @@ TEST(ImagePropertiesTest, ColorDepthTextInBothForms) {
         const char* descriptive;
     };
     const Case cases[] = {
-        {1, "2", "Monochrome"},      {4, "16", "16 colors"},         {8, "256", "256 colors"},
-        {16, "65,536", "65,536 colors"}, {24, "16 Million", "24 bit color"}, {32, "4 Billion", "32 bit color"},
-        {12, "Unknown", "12 bit color"}, {0, "Unknown", "0 bit color"},
+        {1, "2", "Monochrome"},
+        {4, "16", "16 colors"},
+        {8, "256", "256 colors"},
+        {16, "65,536", "65,536 colors"},
+        {24, "16 Million", "24 bit color"},
+        {32, "4 Billion", "32 bit color"},
+        {12, "Unknown", "12 bit color"},
+        {0, "Unknown", "0 bit color"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);

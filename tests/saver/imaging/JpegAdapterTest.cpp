@@ -11,8 +11,8 @@ TEST(JpegAdapterTest, PicksTheLargestReductionThatStillCoversTheWantedSize) {
     struct Case {
         int wantedWidth, wantedHeight, scale;
     };
-    const Case cases[] = {{160, 120, 8}, {200, 150, 8}, {201, 150, 4}, {800, 600, 2},
-                          {801, 600, 1}, {1920, 1080, 1}, {0, 0, 1},   {-1, -1, 1}};
+    const Case cases[] = {{160, 120, 8}, {200, 150, 8},   {201, 150, 4}, {800, 600, 2},
+                          {801, 600, 1}, {1920, 1080, 1}, {0, 0, 1},     {-1, -1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1x%2").arg(c.wantedWidth).arg(c.wantedHeight).toStdString());
         EXPECT_EQ(JpegAdapter::scaleFor(1600, 1200, c.wantedWidth, c.wantedHeight), c.scale);

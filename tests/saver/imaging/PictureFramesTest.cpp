@@ -53,7 +53,7 @@ TEST(FrameWidthFromNameTest, ReadsNumberAfterFirstDash) {
     const struct {
         const char* name;
         std::optional<int> width;
-    } cases[] = {{"/frames/Oak - 24.png", 24}, {"/frames/12.bmp", 12},       {"/frames/Oak- 5.jpg", 5},
+    } cases[] = {{"/frames/Oak - 24.png", 24}, {"/frames/12.bmp", 12},         {"/frames/Oak- 5.jpg", 5},
                  {"/frames/Oak.png", {}},      {"/frames/Oak - wide.png", {}}, {"/frames/Gold - 8 - x.png", {}},
                  {"/frames/Oak - 0.png", {}}};
     for (const auto& c : cases) {

@@ -16,10 +16,13 @@ namespace {
 // fit into an entry go to the data area after the directory.
 class TiffDirectory {
 public:
-    void add(quint16 tag, quint16 type, const QByteArray& values, quint32 count) { entries_[tag] = {type, count, values}; }
+    void add(quint16 tag, quint16 type, const QByteArray& values, quint32 count) {
+        entries_[tag] = {type, count, values};
+    }
     void shorts(quint16 tag, std::initializer_list<quint16> values) {
         QByteArray bytes;
-        for (quint16 v : values) bytes += QByteArray(reinterpret_cast<const char*>(&v), 2);
+        for (quint16 v : values)
+            bytes += QByteArray(reinterpret_cast<const char*>(&v), 2);
         add(tag, 3, bytes, quint32(values.size()));
     }
     void longs(quint16 tag, quint32 value) { add(tag, 4, QByteArray(reinterpret_cast<const char*>(&value), 4), 1); }
@@ -40,7 +43,8 @@ public:
             } else {
                 table += u32(dataStart + quint32(data.size()));
                 data += entry.values;
-                if (data.size() % 2) data += '\0';
+                if (data.size() % 2)
+                    data += '\0';
             }
         }
         return table + u32(next) + data;
@@ -62,7 +66,8 @@ constexpr int kThumbWidth = 16, kThumbHeight = 12, kRawWidth = 64, kRawHeight = 
 QByteArray minimalDng() {
     const QByteArray thumbPixels(kThumbWidth * kThumbHeight * 3, char(0x80));
     QByteArray sensor;
-    for (int i = 0; i < kRawWidth * kRawHeight; ++i) sensor += QByteArray("\x00\x40", 2);
+    for (int i = 0; i < kRawWidth * kRawHeight; ++i)
+        sensor += QByteArray("\x00\x40", 2);
     const quint32 thumbAt = 8, sensorAt = thumbAt + quint32(thumbPixels.size());
     const quint32 ifd0At = sensorAt + quint32(sensor.size());
 

@@ -2,9 +2,9 @@
 
 #include "saver/imaging/ResamplerLanczos3.h"
 
+#include <gtest/gtest.h>
 #include <QSet>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <random>
 
 namespace orvia {
@@ -47,8 +47,8 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     }
     return largest;
@@ -105,8 +105,8 @@ TEST(ResizeGraphicTest, FilterFollowsQualityAndSize) {
         int quality;
         QSize size;
         bool filtered;
-    } cases[] = {{2, QSize(40, 40), true},  {1, QSize(40, 40), true},  {7, QSize(40, 40), false},
-                 {0, QSize(40, 40), false}, {2, QSize(3, 3), false},   {2, QSize(40, 4), false},
+    } cases[] = {{2, QSize(40, 40), true},  {1, QSize(40, 40), true}, {7, QSize(40, 40), false},
+                 {0, QSize(40, 40), false}, {2, QSize(3, 3), false},  {2, QSize(40, 4), false},
                  {2, QSize(-1, 4), true}};
     for (const auto& c : cases) {
         QImage picture = checkerboard(10, 10);

@@ -4,9 +4,9 @@
 #include "platform/ProfileFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

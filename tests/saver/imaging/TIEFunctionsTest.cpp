@@ -39,7 +39,8 @@ quint32 crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;
     for (const char byte : bytes) {
         crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
     }
     return ~crc;
 }
@@ -57,8 +58,7 @@ QByteArray hugePngHeader() {
     qToBigEndian<quint32>(60000, sizes);
     qToBigEndian<quint32>(60000, sizes + 4);
     const QByteArray header = QByteArray(sizes, 8) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", "x") +
-           pngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", "x") + pngChunk("IEND", {});
 }
 
 class TIEFunctionsTest : public ::testing::Test {
@@ -130,8 +130,8 @@ TEST_F(TIEFunctionsTest, JpegReadForDisplayReportsFullSizeAndScaleUsed) {
     EXPECT_EQ(io.image.size(), QSize(1600, 1200)) << "no size reduction asked";
 
     QSize shown;
-    EXPECT_TRUE(ie.LoadImageIntoView([&](const TImageIO& read) { shown = read.image.size(); }, file, false, false,
-                                     true, 800, 600));
+    EXPECT_TRUE(ie.LoadImageIntoView([&](const TImageIO& read) { shown = read.image.size(); }, file, false, false, true,
+                                     800, 600));
     EXPECT_EQ(shown, QSize(800, 600));
 }
 
@@ -181,7 +181,8 @@ TEST_F(TIEFunctionsTest, BrokenFilesFailWithAnErrorText) {
         EXPECT_TRUE(bitmap.isNull());
         EXPECT_FALSE(ie.LoadImageByContent(io, file, false, -1, -1, false));
         ASSERT_FALSE(errors.isEmpty());
-        for (const QString& error : errors) EXPECT_FALSE(error.isEmpty());
+        for (const QString& error : errors)
+            EXPECT_FALSE(error.isEmpty());
     }
 }
 
@@ -332,7 +333,8 @@ TEST_F(TIEFunctionsTest, ResizedCopyFitsTheBoxAndKeepsMetadataUnlessCleared) {
     ASSERT_TRUE(ie.CreateResizedCopy(small, folder + "enlarged.png", false, false, true, 1, false, 0, 100, 100));
     EXPECT_EQ(QImage(folder + "enlarged.png").size(), QSize(100, 75));
 
-    EXPECT_FALSE(ie.CreateResizedCopy(folder + "missing.jpg", folder + "x.jpg", false, false, false, 1, false, 0, 9, 9));
+    EXPECT_FALSE(
+        ie.CreateResizedCopy(folder + "missing.jpg", folder + "x.jpg", false, false, false, 1, false, 0, 9, 9));
     EXPECT_EQ(errors.last(), "Thumb creation error");
 }
 
@@ -410,14 +412,16 @@ TEST_F(TIEFunctionsTest, FormatListsFollowTheImageMagickModule) {
     EXPECT_TRUE(ie.readableImageList().contains("*.ICO;"));
 
     const QString module = QStringLiteral(ORVIA_PROGRAM_DIR "/imagemagick.so");
-    if (!QFile::exists(module)) GTEST_SKIP() << "the ImageMagick module was not built";
+    if (!QFile::exists(module))
+        GTEST_SKIP() << "the ImageMagick module was not built";
     const QString modules = test::freshFolder("modules") + "/";
     ASSERT_TRUE(QFile::copy(module, modules + "imagemagick.so"));
     ie.RegisterPlugins(modules);
-    EXPECT_TRUE(ie.GetSupportedImageFormats(true, true).endsWith("*.ICO;*.CUT;*.MAT;*.PIX;*.PWP;*.RLA;*.TTF;*.JBG;"
-                                                                 "*.JBIG;*.BIE;*.PCD;*.AVS;*.CIN;*.DOT;*.DPX;*.FITS;"
-                                                                 "*.FPX;*.HDF;*.MIFF;*.MTV;*.PALM;*.PCL;*.PICT;*.SGI;"
-                                                                 "*.SUN;*.SVG;*.VICAR;*.VIFF;*.XBM;*.XCF;*.XPM;"));
+    EXPECT_TRUE(ie.GetSupportedImageFormats(true, true)
+                    .endsWith("*.ICO;*.CUT;*.MAT;*.PIX;*.PWP;*.RLA;*.TTF;*.JBG;"
+                              "*.JBIG;*.BIE;*.PCD;*.AVS;*.CIN;*.DOT;*.DPX;*.FITS;"
+                              "*.FPX;*.HDF;*.MIFF;*.MTV;*.PALM;*.PCL;*.PICT;*.SGI;"
+                              "*.SUN;*.SVG;*.VICAR;*.VIFF;*.XBM;*.XCF;*.XPM;"));
     EXPECT_FALSE(ie.GetSupportedImageFormats(true, false).contains("*.XPM;"));
     EXPECT_FALSE(ie.NeedsImageMagickPlugin("drawing.xcf"));
     TImageIO io;
@@ -456,8 +460,8 @@ TEST_F(TIEFunctionsTest, ExtensionFamilies) {
 
 TEST_F(TIEFunctionsTest, GifFramesAreCountedForGifNamesOnly) {
     const QByteArray frame("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0", 15);
-    const QByteArray twoFrames = QByteArray("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xFF\xFF\xFF", 19) + frame + frame +
-                                 QByteArray("\x3B");
+    const QByteArray twoFrames =
+        QByteArray("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xFF\xFF\xFF", 19) + frame + frame + QByteArray("\x3B");
     EXPECT_EQ(ie.GetGIFFrameCount(write("two.gif", twoFrames)), 2);
     EXPECT_EQ(ie.GetGIFFrameCount(write("two.dat", twoFrames)), 0);
     EXPECT_EQ(ie.GetGIFFrameCount(write("bad.gif", "GIF")), 0);

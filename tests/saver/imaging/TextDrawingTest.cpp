@@ -1,10 +1,10 @@
 #include "saver/imaging/TextDrawing.h"
 
+#include <gtest/gtest.h>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

@@ -5,8 +5,8 @@
 #include "tests/saver/library/FavoritesTableFake.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace orvia {
 namespace {
@@ -54,8 +54,11 @@ protected:
     TSettings settings;
     bool interactive = true;
     BookmarkChooser chooser{table, settings, data,
-                            FavoritesEnvironment{{}, [this] { return interactive; }, [](const QString&) { return true; },
-                                                 {}, [](const QString&) { return false; }}};
+                            FavoritesEnvironment{{},
+                                                 [this] { return interactive; },
+                                                 [](const QString&) { return true; },
+                                                 {},
+                                                 [](const QString&) { return false; }}};
 
     QString list(const QString& name, const QByteArray& content) {
         test::writeFile(data + name, content);

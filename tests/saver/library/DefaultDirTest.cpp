@@ -3,8 +3,8 @@
 #include "platform/ScriptedDialogService.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace orvia {
 namespace {
@@ -13,8 +13,8 @@ class DefaultDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
         base = test::freshFolder("default") + u'/';
-        folders = {base + "Pictures/", {base + "backgrounds/", base + "wallpapers/", base + "Samples/"},
-                   base + "Documents/"};
+        folders = {
+            base + "Pictures/", {base + "backgrounds/", base + "wallpapers/", base + "Samples/"}, base + "Documents/"};
     }
 
     void write(const QString& relative) { test::writeFile(base + relative, "x"); }

@@ -6,9 +6,9 @@
 #include "saver/library/EmbeddedCaptionSource.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -144,8 +144,9 @@ TEST_F(DescriptionsStoreTest, AWriteErrorWarnsOnceThenTheStoreIsOff) {
     EXPECT_FALSE(store.WriteDescriptionLines("/photos/a.png", {"again"}));
     EXPECT_FALSE(store.WriteDescriptionLines("/photos/a.png", {}));
     ASSERT_EQ(dialogs.messages().size(), 3);
-    const QString missing = "Your description cannot be changed because your description storage file "
-                            "'descrip.dat' cannot be located.  You should reinstall Orvia.";
+    const QString missing =
+        "Your description cannot be changed because your description storage file "
+        "'descrip.dat' cannot be located.  You should reinstall Orvia.";
     EXPECT_EQ(dialogs.messages()[1].text, missing);
     EXPECT_EQ(dialogs.messages()[2].text, missing);
     EXPECT_TRUE(store.DeleteDescription("/photos/a.png"));

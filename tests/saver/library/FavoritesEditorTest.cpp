@@ -6,8 +6,8 @@
 #include "tests/saver/library/FavoritesTableFake.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <optional>
 
 namespace orvia {
@@ -48,8 +48,9 @@ protected:
 TEST_F(FavoritesEditorTest, ALoadedListSavesBackByteIdentical) {
     QByteArray content;
     for (int i = 0; i < 10000; ++i) {
-        content += (i % 1000 == 500) ? QByteArray() : "/photos/album " + QByteArray::number(i % 37) + "/Bild_" +
-                                                          QByteArray::number(i) + " ü, \"x\".jpg";
+        content += (i % 1000 == 500) ? QByteArray()
+                                     : "/photos/album " + QByteArray::number(i % 37) + "/Bild_" +
+                                           QByteArray::number(i) + " ü, \"x\".jpg";
         content += "\r\n";
     }
     content += "relative name.mp3\r\n";
@@ -251,8 +252,8 @@ TEST_F(FavoritesEditorTest, MovingTheSameFileOrNothingDoesNotSwap) {
     table.current = 1;
     table.failSwaps = true;
     EXPECT_FALSE(editor.MoveFavorite(false));
-    EXPECT_EQ(messageTexts(), QStringList({"You have not selected any files!",
-                                           "An error was encountered moving your Bookmark!"}));
+    EXPECT_EQ(messageTexts(),
+              QStringList({"You have not selected any files!", "An error was encountered moving your Bookmark!"}));
     EXPECT_FALSE(changed.has_value());
 }
 

@@ -17,14 +17,10 @@ TEST(FileFiltersTest, IgnoresShortcutsAlwaysAndThumbnailsUnlessShown) {
         bool ignoredWhenThbShown;
     };
     const Case cases[] = {
-        {"/photos/link.lnk", true, true},
-        {"/photos/Link.LNK", true, true},
-        {"/photos/beach_thb.jpg", true, false},
-        {"/photos/BEACH_THB_2.JPG", true, false},
-        {"/photos/beach.jpg", false, false},
-        {"/photos/thb.jpg", false, false},
-        {"/photos/lnk", false, false},
-        {"/photos/beach_thbx.jpg", false, false},
+        {"/photos/link.lnk", true, true},       {"/photos/Link.LNK", true, true},
+        {"/photos/beach_thb.jpg", true, false}, {"/photos/BEACH_THB_2.JPG", true, false},
+        {"/photos/beach.jpg", false, false},    {"/photos/thb.jpg", false, false},
+        {"/photos/lnk", false, false},          {"/photos/beach_thbx.jpg", false, false},
     };
     for (const Case& c : cases) {
         const FileExtension extension = FileExtension::of(c.name);

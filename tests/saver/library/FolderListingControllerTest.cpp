@@ -1,7 +1,7 @@
 #include "saver/library/FolderListingController.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace orvia {
 namespace {

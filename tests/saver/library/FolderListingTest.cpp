@@ -4,16 +4,16 @@
 #include "saver/library/FolderListingSink.h"
 #include "tests/support/TestSupport.h"
 
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <dirent.h>
 #include <functional>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvia {
 namespace {
@@ -324,9 +324,9 @@ TEST_F(FolderListingTest, ReportsTheAttributesTheTableDecidesBy) {
         bool rowWhenHiddenNotShown;
     };
     const Case cases[] = {
-        {"photo.jpg", true, true},     {"readonly.jpg", true, true},  {"alias.jpg", true, true},
-        {".hidden.jpg", true, false},  {"link.lnk", false, false},    {"shot_THB.jpg", false, false},
-        {"pipe.jpg", false, false},    {"dead.jpg", false, false},
+        {"photo.jpg", true, true},    {"readonly.jpg", true, true}, {"alias.jpg", true, true},
+        {".hidden.jpg", true, false}, {"link.lnk", false, false},   {"shot_THB.jpg", false, false},
+        {"pipe.jpg", false, false},   {"dead.jpg", false, false},
     };
     ASSERT_EQ(sink.entries.size(), qsizetype(std::size(cases)));
     for (const Case& c : cases) {

@@ -3,13 +3,13 @@
 #include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
-#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/MciExtensions.h"
+#include "saver/settings/FormatSettings.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace orvia {
 namespace {
@@ -81,9 +81,12 @@ TEST_F(FormatListBuilderTest, MalformedEntryAsksAndYesGoesOnWhileNoKeepsWhatWasR
     dialogs.queueAnswer(MessageAnswer::No);   // the entry with an unknown kind word
     rebuild();
 
-    const QString question = "An error was encountered reading a file format from your supported format list "
-                             "file, " + programFolder + "formats.sdl!  Please reinstall Orvia!  Continue loading "
-                             "formats?";
+    const QString question =
+        "An error was encountered reading a file format from your supported format list "
+        "file, " +
+        programFolder +
+        "formats.sdl!  Please reinstall Orvia!  Continue loading "
+        "formats?";
     ASSERT_EQ(dialogs.messages().size(), 2);
     for (const auto& message : dialogs.messages()) {
         EXPECT_EQ(message.text, question);
@@ -97,9 +100,9 @@ TEST_F(FormatListBuilderTest, MalformedEntryAsksAndYesGoesOnWhileNoKeepsWhatWasR
 TEST_F(FormatListBuilderTest, MissingFileWarnsAndEmptiesTheLists) {
     rebuild();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages()[0].text,
-              "The supported formats file, " + programFolder + "formats.sdl, cannot be located!  Please "
-              "reinstall Orvia!");
+    EXPECT_EQ(dialogs.messages()[0].text, "The supported formats file, " + programFolder +
+                                              "formats.sdl, cannot be located!  Please "
+                                              "reinstall Orvia!");
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(settings.ImageFormat, "");
     EXPECT_EQ(settings.OfficeFormat, "");
@@ -111,10 +114,10 @@ TEST_F(FormatListBuilderTest, SupportFollowsKindFlagAndWhatTheSystemPlays) {
 
     rebuild();
     EXPECT_TRUE(dialogs.messages().isEmpty());
-    EXPECT_EQ(settings.ImageFormat, "*.jpg;");         // images need no flag
-    EXPECT_EQ(settings.SoundFormat, "*.mp3;");         // "*.mp" is not played because "*.mp3" is
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;");  // images need no flag
+    EXPECT_EQ(settings.SoundFormat, "*.mp3;");  // "*.mp" is not played because "*.mp3" is
     EXPECT_EQ(settings.VideoFormat, "*.mpg;*.flv;");
-    EXPECT_EQ(settings.OfficeFormat, "*.pdf;");        // no web view for "test"
+    EXPECT_EQ(settings.OfficeFormat, "*.pdf;");          // no web view for "test"
     EXPECT_FALSE(settings.ImageFormat.contains("xyz"));  // custom entries reach no list
 
     webViewAvailable = true;

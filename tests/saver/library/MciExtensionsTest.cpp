@@ -48,8 +48,10 @@ TEST_F(MciExtensionsTest, FirstUseKeepsWhatTheSystemAlreadyHas) {
                          "WMAudio");
     EXPECT_EQ(mci.DetectMCISupportedFIles(), "*.wav;");
     EXPECT_EQ(ProfileFile::readString(windowsFolder + "system.ini", "MCI32", "MPEGVideo"), "mciqtz32.dll");
-    EXPECT_EQ(registry.readValue(RegistryRoot::LocalMachine, MciExtensions::kPlayerExtensionsKey + "\\.wma",
-                                 "MCIHandler")->text, "WMAudio");
+    EXPECT_EQ(
+        registry.readValue(RegistryRoot::LocalMachine, MciExtensions::kPlayerExtensionsKey + "\\.wma", "MCIHandler")
+            ->text,
+        "WMAudio");
 }
 
 }  // namespace

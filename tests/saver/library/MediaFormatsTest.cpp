@@ -1,12 +1,12 @@
 #include "saver/library/MediaFormats.h"
 
-#include "saver/settings/FormatSettings.h"
 #include "saver/library/FormatsFile.h"
 #include "saver/library/ImageFormatSource.h"
+#include "saver/settings/FormatSettings.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace orvia {
 namespace {
@@ -51,19 +51,14 @@ protected:
 
 TEST_F(MediaFormatsTest, KindComesFromTheFirstListTheWholeExtensionMatches) {
     const QList<QPair<const char*, TMediaKind>> cases{
-        {"/p/beach.jpg", mkImage},
-        {"/p/BEACH.JPG", mkImage},
-        {"/p/camera.thm", mkImage},       // false extension
-        {"/p/notes.txt", mkText},
-        {"/p/song.mp3", mkSound},
-        {"/p/clip.mpg", mkSound},         // first match wins
-        {"/p/clip.avi", mkVideo},         // commas separate like semicolons
-        {"/p/page.htm", mkCommonWindows},
-        {"/p/README", mkCommonWindows},   // no extension reads as ".NOTHING"
-        {"/p/trailing.", mkCommonWindows},
-        {"/p/photo.pg", mkUnknown},       // only part of ".jpg"
-        {"/p/photo.jpgx", mkUnknown},
-        {"/p/photo.jp", mkUnknown},
+        {"/p/beach.jpg", mkImage},         {"/p/BEACH.JPG", mkImage},
+        {"/p/camera.thm", mkImage},  // false extension
+        {"/p/notes.txt", mkText},          {"/p/song.mp3", mkSound},
+        {"/p/clip.mpg", mkSound},                                           // first match wins
+        {"/p/clip.avi", mkVideo},                                           // commas separate like semicolons
+        {"/p/page.htm", mkCommonWindows},  {"/p/README", mkCommonWindows},  // no extension reads as ".NOTHING"
+        {"/p/trailing.", mkCommonWindows}, {"/p/photo.pg", mkUnknown},      // only part of ".jpg"
+        {"/p/photo.jpgx", mkUnknown},      {"/p/photo.jp", mkUnknown},
         {"/p.jpg/photo", mkCommonWindows},  // a dot in a folder is no extension
         {"/p/archive.zip", mkUnknown},
     };
@@ -89,14 +84,10 @@ TEST_F(MediaFormatsTest, ImageChecksFindTheExtensionAnywhereInTheListText) {
         bool imageSupported;
     };
     const Case cases[] = {
-        {"/p/a.thm", true, true},
-        {"/p/a.jf", true, true},    // the beginning of ".JFIF"
-        {"/p/a.jp", false, true},   // the beginning of ".JPG"
-        {"/p/a.png", false, true},
-        {"/p/a.ico", false, true},
-        {"/p/a.gif", false, false},
-        {"/p/README", false, false},
-        {"/p/a.", false, false},
+        {"/p/a.thm", true, true},    {"/p/a.jf", true, true},  // the beginning of ".JFIF"
+        {"/p/a.jp", false, true},                              // the beginning of ".JPG"
+        {"/p/a.png", false, true},   {"/p/a.ico", false, true}, {"/p/a.gif", false, false},
+        {"/p/README", false, false}, {"/p/a.", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(formats.IsFileFalseExt(mkImage, FileExtension::of(c.name)), c.falseExtension) << c.name;

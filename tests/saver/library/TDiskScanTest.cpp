@@ -3,11 +3,11 @@
 #include "saver/library/TDiskScanDrives.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
 
 namespace orvia {
 namespace {
@@ -16,8 +16,8 @@ class TDiskScanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = test::freshFolder("scan");
-        for (const char* name : {"a.jpg", "b.png", ".hidden.jpg", "sub/c.jpg", "sub/deep/d.JPG",
-                                    ".git/objects/e.jpg", "sub/.cache/f.jpg"}) {
+        for (const char* name : {"a.jpg", "b.png", ".hidden.jpg", "sub/c.jpg", "sub/deep/d.JPG", ".git/objects/e.jpg",
+                                 "sub/.cache/f.jpg"}) {
             test::writeFile(root + u'/' + name, "x");
         }
         ASSERT_EQ(mkfifo(QFile::encodeName(root + "/pipe.jpg").constData(), 0644), 0);
@@ -46,8 +46,7 @@ TEST_F(TDiskScanTest, ScansTheTreeButNeverEntersDotFolders) {
     EXPECT_EQ(scan.StartDirectory(), root);
     EXPECT_TRUE(scan.Scan());
 
-    EXPECT_EQ(sortedFiles(),
-              QStringList({".hidden.jpg", "a.jpg", "b.png", "pipe.jpg", "sub/c.jpg", "sub/deep/d.JPG"}));
+    EXPECT_EQ(sortedFiles(), QStringList({".hidden.jpg", "a.jpg", "b.png", "pipe.jpg", "sub/c.jpg", "sub/deep/d.JPG"}));
     folders.sort();
     EXPECT_EQ(folders, QStringList({"", "/sub", "/sub/deep"}));
     EXPECT_EQ(finishes, 1);
@@ -125,9 +124,12 @@ TEST_F(TDiskScanTest, WithoutStartFolderScansEveryFixedDrive) {
 }
 
 TEST(TDiskScanDrivesTest, PicksTheFixedMountPointsInTableOrderEachOnce) {
-    const QList<MountedDrive> mounts = {{"/", DriveType::Fixed},          {"/proc", DriveType::Unknown},
-                                        {"/home", DriveType::Fixed},      {"/mnt/my disk", DriveType::Fixed},
-                                        {"/media/stick", DriveType::Removable}, {"/home", DriveType::Fixed}};
+    const QList<MountedDrive> mounts = {{"/", DriveType::Fixed},
+                                        {"/proc", DriveType::Unknown},
+                                        {"/home", DriveType::Fixed},
+                                        {"/mnt/my disk", DriveType::Fixed},
+                                        {"/media/stick", DriveType::Removable},
+                                        {"/home", DriveType::Fixed}};
 
     EXPECT_EQ(FixedMountPoints(mounts), QStringList({"/", "/home", "/mnt/my disk"}));
 }

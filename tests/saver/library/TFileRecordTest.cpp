@@ -56,11 +56,11 @@ TEST_P(ZoomForKindTest, FollowsTheStretchAndShrinkSettingsOfTheKind) {
     EXPECT_EQ(ZoomForKind(c.kind, settings), c.zoom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ZoomForKindTest, ::testing::Values(
-    ZoomCase{mkImage, true, true, -5}, ZoomCase{mkImage, true, false, -4},
-    ZoomCase{mkImage, false, true, -3}, ZoomCase{mkImage, false, false, -1},
-    ZoomCase{mkVideo, true, true, -5}, ZoomCase{mkVideo, false, true, -3},
-    ZoomCase{mkSound, true, true, -1}, ZoomCase{mkText, true, true, -1}));
+INSTANTIATE_TEST_SUITE_P(Kinds, ZoomForKindTest,
+                         ::testing::Values(ZoomCase{mkImage, true, true, -5}, ZoomCase{mkImage, true, false, -4},
+                                           ZoomCase{mkImage, false, true, -3}, ZoomCase{mkImage, false, false, -1},
+                                           ZoomCase{mkVideo, true, true, -5}, ZoomCase{mkVideo, false, true, -3},
+                                           ZoomCase{mkSound, true, true, -1}, ZoomCase{mkText, true, true, -1}));
 
 TEST(TFileRecordTest, SplitsFullNamesAtTheLastSeparator) {
     EXPECT_EQ(FolderOfFile("/a/b/c.jpg"), QStringLiteral("/a/b/"));

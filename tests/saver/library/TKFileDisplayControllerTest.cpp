@@ -354,14 +354,13 @@ TEST_P(FixPathTest, FixesStoredFolders) {
     EXPECT_EQ(grid.FixPath(GetParam().folder, GetParam().trailing), QString::fromUtf8(GetParam().fixed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, FixPathTest, ::testing::Values(
-    FixPathCase{"%\\Photos", true, "E:\\Photos/"},
-    FixPathCase{"%\\Photos", false, "E:\\Photos"},
-    FixPathCase{"  /data/pics/ ", false, "/data/pics"},
-    FixPathCase{"/data/pics", true, "/data/pics/"},
-    FixPathCase{"!Holiday disc!/data/pics", false, "/data/pics"},
-    FixPathCase{"!/data", false, "/data"},
-    FixPathCase{"   ", true, ""}));
+INSTANTIATE_TEST_SUITE_P(Folders, FixPathTest,
+                         ::testing::Values(FixPathCase{"%\\Photos", true, "E:\\Photos/"},
+                                           FixPathCase{"%\\Photos", false, "E:\\Photos"},
+                                           FixPathCase{"  /data/pics/ ", false, "/data/pics"},
+                                           FixPathCase{"/data/pics", true, "/data/pics/"},
+                                           FixPathCase{"!Holiday disc!/data/pics", false, "/data/pics"},
+                                           FixPathCase{"!/data", false, "/data"}, FixPathCase{"   ", true, ""}));
 
 TEST(FixPathWildcardTest, AsksForTheDriveOnlyWhenNoneIsSet) {
     TKFileDisplayController grid;

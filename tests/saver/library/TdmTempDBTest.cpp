@@ -101,8 +101,8 @@ FoundFile entry(const char* name, FileAttributes attributes) {
 
 TEST_F(TdmTempDBTest, AcceptsPlainAndReadOnlyFilesButNoFoldersSystemEntriesOrShortcuts) {
     EXPECT_TRUE(db.AddFoundFile(folderTable, entry("a.jpg", FileAttribute::Archive), true, "/p"));
-    EXPECT_TRUE(db.AddFoundFile(folderTable, entry("b.jpg", FileAttribute::Archive | FileAttribute::ReadOnly),
-                                true, "/p"));
+    EXPECT_TRUE(
+        db.AddFoundFile(folderTable, entry("b.jpg", FileAttribute::Archive | FileAttribute::ReadOnly), true, "/p"));
     EXPECT_FALSE(db.AddFoundFile(folderTable, entry("dir.jpg", FileAttribute::Directory), true, "/p"));
     EXPECT_FALSE(db.AddFoundFile(folderTable, entry("fifo.jpg", FileAttribute::System), true, "/p"));
     EXPECT_FALSE(db.AddFoundFile(folderTable, entry("link.lnk", FileAttribute::Archive), true, "/p"));
@@ -167,9 +167,9 @@ TEST_F(TdmTempDBTest, DeleteKeyAndEmptyTable) {
 class TdmTempDBRenameTest : public TdmTempDBTest {
 protected:
     TdmTempDBRenameTest() {
-        db.AddFileRow(folderTable, -5, true, 1, 0, -5, "/p", "a.jpg");     // key 1
-        db.AddFileRow(folderTable, -5, true, 1, 0, -5, "/other", "b.jpg"); // key 2
-        db.AddFileRow(folderTable, -5, true, 1, 0, -5, "/p", "b.jpg");     // key 3
+        db.AddFileRow(folderTable, -5, true, 1, 0, -5, "/p", "a.jpg");      // key 1
+        db.AddFileRow(folderTable, -5, true, 1, 0, -5, "/other", "b.jpg");  // key 2
+        db.AddFileRow(folderTable, -5, true, 1, 0, -5, "/p", "b.jpg");      // key 3
     }
 };
 

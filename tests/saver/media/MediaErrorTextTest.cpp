@@ -14,7 +14,8 @@ TEST(MediaErrorText, UnreadableContentIsToldByTheFilesKind) {
     test::writeFile(video, "noise");
     test::writeFile(unknown, "noise");
 
-    EXPECT_EQ(MediaErrorText::message(QMediaPlayer::ResourceError, QStringLiteral("Could not determine type of stream."), video),
+    EXPECT_EQ(MediaErrorText::message(QMediaPlayer::ResourceError,
+                                      QStringLiteral("Could not determine type of stream."), video),
               QStringLiteral("This does not appear to be a valid AVI file"));
     EXPECT_EQ(MediaErrorText::message(QMediaPlayer::FormatError, QStringLiteral("x"), video),
               QStringLiteral("This does not appear to be a valid AVI file"));

@@ -1,16 +1,16 @@
 #include "saver/media/TMMDisplay2.h"
 
 #include "platform/ScriptedDialogService.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/PrivateSoundServer.h"
+#include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace orvia {
@@ -36,9 +36,9 @@ protected:
     static void SetUpTestSuite() {
         soundServerStarted_ = test::PrivateSoundServer::start();
         const QString folder = test::freshFolder(QStringLiteral("media"));
-        files_ = {folder + QStringLiteral("/clip320.avi"),       folder + QStringLiteral("/tone.wav"),
-                  folder + QStringLiteral("/blip.wav"),          folder + QStringLiteral("/Long Sound.wav"),
-                  folder + QStringLiteral("/broken.avi"),        folder + QStringLiteral("/broken.orviax")};
+        files_ = {folder + QStringLiteral("/clip320.avi"), folder + QStringLiteral("/tone.wav"),
+                  folder + QStringLiteral("/blip.wav"),    folder + QStringLiteral("/Long Sound.wav"),
+                  folder + QStringLiteral("/broken.avi"),  folder + QStringLiteral("/broken.orviax")};
         mediaMade_ = tools::TestMediaMaker::writeVideo(files_.video, QSize(320, 240), 2) &&
                      tools::TestMediaMaker::writeSilentWav(files_.sound, 3000) &&
                      tools::TestMediaMaker::writeSilentWav(files_.shortSound, 1000) &&
@@ -60,7 +60,8 @@ protected:
         panel_->show();
         QObject::connect(panel_.get(), &TMMDisplay2::OnTrackEnded, [this] { ++trackEnds_; });
         QObject::connect(panel_.get(), &TMMDisplay2::OnStatusChanged, [this] { statuses_.append(panel_->status()); });
-        QObject::connect(panel_.get(), &TMMDisplay2::OnLoadError, [this](const QString& text) { loadErrors_.append(text); });
+        QObject::connect(panel_.get(), &TMMDisplay2::OnLoadError,
+                         [this](const QString& text) { loadErrors_.append(text); });
         QObject::connect(panel_.get(), &TMMDisplay2::OnPositionChanged,
                          [this](const QString& text) { lastPositionText_ = text; });
     }
@@ -96,7 +97,8 @@ TEST_F(TMMDisplay2Test, VideoPlaysCentredToItsEndAndEndsTheTrackOnce) {
 
 TEST_F(TMMDisplay2Test, PlayOfThePausedFileResumesInsteadOfReopening) {
     ASSERT_TRUE(panel_->Play(files_.sound));
-    ASSERT_TRUE(test::WaitUntil([&] { return panel_->mode() == TMMDisplay2::DeviceMode::Playing && panel_->status() == 2; }));
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return panel_->mode() == TMMDisplay2::DeviceMode::Playing && panel_->status() == 2; }));
     panel_->TogglePause();
     ASSERT_TRUE(waitForMode(TMMDisplay2::DeviceMode::Paused));
     statuses_.clear();

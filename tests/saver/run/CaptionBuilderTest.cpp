@@ -7,9 +7,9 @@
 #include "saver/settings/TSettings.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QLocale>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -24,7 +24,9 @@ TFileRecord fileNamed(const QString& fullName) {
 
 class FixedFacts final : public CaptionSource {
 public:
-    TDateTime pictureDate(const QString&) override { return DateTimeFromQt(QDateTime(QDate(2024, 7, 14), QTime(9, 30))); }
+    TDateTime pictureDate(const QString&) override {
+        return DateTimeFromQt(QDateTime(QDate(2024, 7, 14), QTime(9, 30)));
+    }
     CameraFacts cameraFacts(const QString&) override { return camera; }
     QString description(const QString&) override { return "Evening at the lake"; }
     CameraFacts camera{true, "Canon", "Canon EOS 20D", 0.004};
@@ -65,8 +67,8 @@ TEST(CaptionBuilder, CameraNamesAndExposures) {
     EXPECT_EQ(CameraName("Pentax", "K10D"), "Pentax K10D");
     EXPECT_EQ(CameraName(QString("OLYMPUS") + QChar(0) + " ", QString("E-M5") + QChar(0)), "OLYMPUS E-M5");
     const std::pair<double, const char*> exposures[] = {
-        {2.4, "2 Seconds"}, {3.5, "4 Seconds"}, {2.5, "2 Seconds"}, {0.004, "1/250 Second"},
-        {1.0, "1/1 Second"}, {0.0, ""},        {-1.0, ""},
+        {2.4, "2 Seconds"},  {3.5, "4 Seconds"}, {2.5, "2 Seconds"}, {0.004, "1/250 Second"},
+        {1.0, "1/1 Second"}, {0.0, ""},          {-1.0, ""},
     };
     for (const auto& [seconds, text] : exposures) {
         EXPECT_EQ(ExposureText(seconds), text) << seconds;

@@ -35,16 +35,14 @@ TEST(DeactivationRule, KeysActOrEnd) {
         bool ends;
         RunKeyAction action;
     };
-    for (const Case& c : {Case{VK_LEFT, false, RunKeyAction::PreviousFile},
-                          Case{VK_UP, false, RunKeyAction::PreviousFile},
-                          Case{VK_RIGHT, false, RunKeyAction::NextFile},
-                          Case{VK_DOWN, false, RunKeyAction::NextFile},
-                          Case{VK_0, false, RunKeyAction::ClearPile},
-                          Case{'C', false, RunKeyAction::OpenConfiguration}, Case{'M', false, RunKeyAction::ToggleMute},
-                          Case{'N', false, RunKeyAction::NextMusicTrack}, Case{'P', false, RunKeyAction::PlayOrPause},
-                          Case{'W', false, RunKeyAction::SetAsWallpaper},
-                          Case{'X', true, RunKeyAction::OpenMakerWebSite}, Case{'A', true, RunKeyAction::None},
-                          Case{VK_ESCAPE, true, RunKeyAction::None}}) {
+    for (const Case& c :
+         {Case{VK_LEFT, false, RunKeyAction::PreviousFile}, Case{VK_UP, false, RunKeyAction::PreviousFile},
+          Case{VK_RIGHT, false, RunKeyAction::NextFile}, Case{VK_DOWN, false, RunKeyAction::NextFile},
+          Case{VK_0, false, RunKeyAction::ClearPile}, Case{'C', false, RunKeyAction::OpenConfiguration},
+          Case{'M', false, RunKeyAction::ToggleMute}, Case{'N', false, RunKeyAction::NextMusicTrack},
+          Case{'P', false, RunKeyAction::PlayOrPause}, Case{'W', false, RunKeyAction::SetAsWallpaper},
+          Case{'X', true, RunKeyAction::OpenMakerWebSite}, Case{'A', true, RunKeyAction::None},
+          Case{VK_ESCAPE, true, RunKeyAction::None}}) {
         const RunInputDecision decision = DecideRunInput(WinMessage::KeyDown, c.key, 0, state);
         EXPECT_EQ(decision.endsRun, c.ends) << c.key;
         EXPECT_EQ(decision.action, c.action) << c.key;

@@ -2,13 +2,13 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

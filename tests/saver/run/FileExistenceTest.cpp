@@ -2,9 +2,9 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QStorageInfo>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -45,7 +45,7 @@ TEST(FileExistence, NoPathIsMissing) {
 
 TEST(FileExistence, OnlyRemovableMediaAskForTheMedium) {
     const std::pair<DriveType, int> table[] = {
-        {DriveType::Removable, 0}, {DriveType::CDRom, 0},  {DriveType::NoRootDir, 0}, {DriveType::Fixed, -1},
+        {DriveType::Removable, 0}, {DriveType::CDRom, 0},    {DriveType::NoRootDir, 0}, {DriveType::Fixed, -1},
         {DriveType::Remote, -1},   {DriveType::Unknown, -1}, {DriveType::RamDisk, -1},
     };
     for (const auto& [type, result] : table) {
@@ -60,13 +60,15 @@ TEST(FileExistence, TheInsertMessageNamesTheDriveAndTheMedium) {
     DriveTypeProbe probe{DriveType::CDRom, {}};
     QString warning;
     ASSERT_EQ(ConfirmFileExists("e:\\Photos\\a.jpg", {}, warning, probe.function()), 0);
-    EXPECT_EQ(warning, "The file, a.jpg, is located on a CD-ROM.  Please insert the CD-ROM into your E drive and "
-                       "select the file again.");
+    EXPECT_EQ(warning,
+              "The file, a.jpg, is located on a CD-ROM.  Please insert the CD-ROM into your E drive and "
+              "select the file again.");
 
     probe.answer = DriveType::Removable;
     ASSERT_EQ(ConfirmFileExists("%:\\b.png", "f", warning, probe.function()), 0);
-    EXPECT_EQ(warning, "The file, b.png, is located on a disk.  Please insert the disk into your F drive and "
-                       "select the file again.");
+    EXPECT_EQ(warning,
+              "The file, b.png, is located on a disk.  Please insert the disk into your F drive and "
+              "select the file again.");
 }
 
 TEST(FileExistence, AMissingMediumIsNamedByTheFolderItWouldBeMountedOn) {
@@ -75,8 +77,10 @@ TEST(FileExistence, AMissingMediumIsNamedByTheFolderItWouldBeMountedOn) {
     QString warning;
     ASSERT_EQ(ConfirmFileExists("%/Photos/2004/a.jpg", cdFolder + "/", warning, probe.function()), 0);
     EXPECT_EQ(probe.asked, QStringList{cdFolder + "/Photos/2004/a.jpg"});
-    EXPECT_EQ(warning, "The file, a.jpg, is located on a removable device.  Please insert the removable device "
-                       "into your " + cdFolder + " drive and select the file again.");
+    EXPECT_EQ(warning,
+              "The file, a.jpg, is located on a removable device.  Please insert the removable device "
+              "into your " +
+                  cdFolder + " drive and select the file again.");
 
     probe.answer = DriveType::Removable;
     ASSERT_EQ(ConfirmFileExists(cdFolder + "/Photos/a.jpg", {}, warning, probe.function()), 0);
@@ -86,9 +90,13 @@ TEST(FileExistence, AMissingMediumIsNamedByTheFolderItWouldBeMountedOn) {
 
 TEST(FileExistence, DriveWords) {
     const std::pair<DriveType, QString> table[] = {
-        {DriveType::Removable, "disk"}, {DriveType::Fixed, "hard disk"}, {DriveType::Remote, "network drive"},
-        {DriveType::CDRom, "CD-ROM"},   {DriveType::NoRootDir, "removable device"},
-        {DriveType::Unknown, ""},       {DriveType::RamDisk, ""},
+        {DriveType::Removable, "disk"},
+        {DriveType::Fixed, "hard disk"},
+        {DriveType::Remote, "network drive"},
+        {DriveType::CDRom, "CD-ROM"},
+        {DriveType::NoRootDir, "removable device"},
+        {DriveType::Unknown, ""},
+        {DriveType::RamDisk, ""},
     };
     for (const auto& [type, word] : table) {
         EXPECT_EQ(DriveWord(type), word) << int(type);

@@ -14,12 +14,12 @@
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTextEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -167,9 +167,9 @@ TEST_F(FilePresenterTest, APlugInFormatThatFailsOffersThePlugInOutsideARun) {
     show(xcf);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
-    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
-        "An error was encountered displaying the file, " + xcf + ".\n\n\nYou need to install the Image Formats "
-        "Plug-In from:\n\n"));
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith("An error was encountered displaying the file, " + xcf +
+                                                      ".\n\n\nYou need to install the Image Formats "
+                                                      "Plug-In from:\n\n"));
     EXPECT_TRUE(dialogs.messages()[0].text.endsWith("\n\n\nDo you want to do this now?"));
 }
 
@@ -183,7 +183,6 @@ TEST_F(FilePresenterTest, AnUnplayableVideoIsReportedAndSkipped) {
     EXPECT_TRUE(flags.fastAdvance) << "the next file follows after 100 milliseconds";
     EXPECT_TRUE(flags.mediaFinished);
 }
-
 
 TEST_F(FilePresenterTest, BackgroundMusicMakesWayForVideosAndSounds) {
     ASSERT_TRUE(test::PrivateSoundServer::start()) << "the private PulseAudio server did not start";
@@ -204,8 +203,9 @@ TEST_F(FilePresenterTest, BackgroundMusicMakesWayForVideosAndSounds) {
     show(picture("still.jpg", {64, 48}));
     EXPECT_TRUE(test::WaitUntil([&] { return background.mode() == Mode::Playing; })) << "a photo lets it go on";
     show(music, mkSound);
-    EXPECT_TRUE(test::WaitUntil([&] { return background.mode() != Mode::Playing && background.mode() != Mode::Paused; }))
-        << "its own track stops it";
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return background.mode() != Mode::Playing && background.mode() != Mode::Paused;
+    })) << "its own track stops it";
     presenter.UnloadDisplayedImage();
     background.CloseMedia();
     test::PrivateSoundServer::stop();

@@ -3,10 +3,10 @@
 #include "saver/run/RichTextReader.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFontDatabase>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -40,13 +40,15 @@ TEST_F(FontSampleTest, WithoutSampleFileTheAlphabetFollowsTheFaceName) {
 }
 
 TEST_F(FontSampleTest, TheSampleFileFollowsTheFaceName) {
-    test::writeFile(programFolder_ + "/ttfres.sdl", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\par {\\b Sample} line\\par}");
+    test::writeFile(programFolder_ + "/ttfres.sdl",
+                    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\par {\\b Sample} line\\par}");
     ASSERT_EQ(sample_.DisplayFontFile(fontFile_, panel_, programFolder_ + "/"), "DejaVu Sans");
     EXPECT_EQ(panel_.toPlainText(), "DejaVu Sans\n\nSample line\n");
 }
 
 TEST_F(FontSampleTest, TheShippedSampleIsCleanText) {
-    test::writeFile(programFolder_ + "/ttfres.sdl", test::readFile(QStringLiteral(ORVIA_SOURCE_DIR) + "/data/program/ttfres.sdl"));
+    test::writeFile(programFolder_ + "/ttfres.sdl",
+                    test::readFile(QStringLiteral(ORVIA_SOURCE_DIR) + "/data/program/ttfres.sdl"));
     ASSERT_EQ(sample_.DisplayFontFile(fontFile_, panel_, programFolder_), "DejaVu Sans");
     const QString text = panel_.toPlainText();
     EXPECT_TRUE(text.startsWith("DejaVu Sans\n")) << text.toStdString();

@@ -3,8 +3,8 @@
 #include "saver/run/TransitionCatalogue.h"
 #include "tests/saver/run/TransitionTestSupport.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 #include <string>
 #include <vector>

@@ -2,9 +2,9 @@
 #include "saver/run/GifFrameReader.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

@@ -1,7 +1,7 @@
 #include "saver/run/ImageView.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 namespace orvia {
 namespace {
@@ -95,8 +95,7 @@ TEST(ImageView, PaintsThePictureCentredOnTheBackground) {
         EXPECT_TRUE(near(frame.pixel(24, 54), Qt::red, 12)) << int(filter);
         EXPECT_TRUE(near(frame.pixel(167, 54), Qt::red, 12)) << int(filter);
         EXPECT_TRUE(near(frame.pixel(168, 54), Qt::black)) << int(filter);
-        EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), frame)
-            << "a real paint draws the same";
+        EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), frame) << "a real paint draws the same";
     }
 }
 

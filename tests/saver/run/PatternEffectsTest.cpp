@@ -3,8 +3,8 @@
 #include "saver/run/TransitionCatalogue.h"
 #include "tests/saver/run/TransitionTestSupport.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 #include <string>
 #include <vector>
@@ -64,8 +64,8 @@ TEST_P(RandomPatternEffect, FollowsTheSeed) {
 
 // Random points, boxes and shapes, and the shreds, whose strips start at random.
 INSTANTIATE_TEST_SUITE_P(PatternEffects, RandomPatternEffect,
-                         testing::Values(25, 26, 185, 192, 193, 194, 195, 95, 96, 97, 98, 99, 100, 101, 102, 103,
-                                         104, 105, 106, 107, 108, 109, 110, 111, 112),
+                         testing::Values(25, 26, 185, 192, 193, 194, 195, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104,
+                                         105, 106, 107, 108, 109, 110, 111, 112),
                          test::CodeName);
 
 bool ShowsEnd(const QImage& frame, const QImage& end, int x, int y) {

@@ -1,9 +1,9 @@
 #include "saver/run/RichTextReader.h"
 
+#include <gtest/gtest.h>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -24,8 +24,9 @@ QTextCharFormat formatAt(QTextDocument& document, int index) {
 }
 
 TEST(RichTextReader, ReadsTextAndBoldAndSkipsTheFontTable) {
-    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1 Times;}}\n"
-                           "\\uc1 Caf\\'e9 {\\b bold} \\u8364? end\\par\nsecond}";
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1 Times;}}\n"
+        "\\uc1 Caf\\'e9 {\\b bold} \\u8364? end\\par\nsecond}";
     QTextDocument document;
     RichTextReader::Read(rtf, document);
     EXPECT_EQ(document.toPlainText(), QString::fromUtf8("Café bold € end\nsecond"));
@@ -52,8 +53,7 @@ TEST(RichTextReader, ControlWordsAndSymbols) {
         {"{\\rtf1 a{\\pict\\bin4 }{}}}c}", "ac"},
         {"{\\rtf1 a{\\info{\\title T}{\\author A}}{\\colortbl;\\red255;}{\\stylesheet{\\s0 Normal;}}b}", "ab"},
         {"{\\rtf1 line one\r\nstill one}", "line onestill one"},
-        {"{\\rtf1 \\lquote q\\rquote  \\ldblquote d\\rdblquote \\emdash}",
-         QString::fromUtf8("‘q’ “d”—")},
+        {"{\\rtf1 \\lquote q\\rquote  \\ldblquote d\\rdblquote \\emdash}", QString::fromUtf8("‘q’ “d”—")},
     };
     for (const auto& [rtf, text] : cases) {
         EXPECT_EQ(textOf(rtf), text) << rtf.toStdString();
@@ -111,8 +111,13 @@ TEST(RichTextReader, AnythingElseIsPlainText) {
     const std::pair<QByteArray, QString> encodings[] = {
         {"caf\xc3\xa9", QString::fromUtf8("café")},
         {"caf\xe9 \x80", QString::fromUtf8("café €")},
-        {"\xef\xbb\xbf" "caf\xc3\xa9", QString::fromUtf8("café")},
-        {QByteArray("\xff\xfe" "c\0a\0f\0\xe9\0", 10), QString::fromUtf8("café")},
+        {"\xef\xbb\xbf"
+         "caf\xc3\xa9",
+         QString::fromUtf8("café")},
+        {QByteArray("\xff\xfe"
+                    "c\0a\0f\0\xe9\0",
+                    10),
+         QString::fromUtf8("café")},
     };
     for (const auto& [bytes, text] : encodings) {
         EXPECT_EQ(RichTextReader::DecodePlainText(bytes), text) << bytes.toHex().toStdString();

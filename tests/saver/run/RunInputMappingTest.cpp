@@ -2,10 +2,10 @@
 
 #include "saver/run/DeactivationRule.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -16,10 +16,10 @@ TEST(RunInputMapping, VirtualKeys) {
         bool keypad;
         int virtualKey;
     };
-    for (const Case& c : {Case{Qt::Key_Escape, false, 27}, Case{Qt::Key_Left, false, 37}, Case{Qt::Key_Down, false, 40},
-                          Case{Qt::Key_0, false, 48}, Case{Qt::Key_0, true, 96}, Case{Qt::Key_M, false, 77},
-                          Case{Qt::Key_X, false, 88}, Case{Qt::Key_F5, false, 116}, Case{Qt::Key_Comma, false, 188},
-                          Case{Qt::Key_unknown, false, 0}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Escape, false, 27}, Case{Qt::Key_Left, false, 37}, Case{Qt::Key_Down, false, 40},
+          Case{Qt::Key_0, false, 48}, Case{Qt::Key_0, true, 96}, Case{Qt::Key_M, false, 77}, Case{Qt::Key_X, false, 88},
+          Case{Qt::Key_F5, false, 116}, Case{Qt::Key_Comma, false, 188}, Case{Qt::Key_unknown, false, 0}}) {
         EXPECT_EQ(VirtualKeyFor(c.qtKey, c.keypad), c.virtualKey) << c.qtKey;
     }
 }

@@ -3,8 +3,8 @@
 #include "saver/effects/DisplayStage.h"
 #include "saver/settings/TSettings.h"
 
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace orvia {
 namespace {
@@ -70,7 +70,8 @@ TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
     int seed = 0;
     std::set<DisplayMode> picks;
     for (int run = 0; run < 200; ++run) {
-        DisplayModePicker picker([&seed](int bound) { return (seed = (seed * 1103515245 + 12345) & 0x7fffffff) % bound; });
+        DisplayModePicker picker(
+            [&seed](int bound) { return (seed = (seed * 1103515245 + 12345) & 0x7fffffff) % bound; });
         picks.insert(picker.CurrentDisplayMode("1001"));
     }
     EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));

@@ -4,31 +4,30 @@
 #include "platform/PlatformState.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
-#include "saver/run/FileSource.h"
-#include "saver/run/SlideshowEngine.h"
-#include "saver/startup/ProgramWindows.h"
 #include "saver/media/TMMDisplay2.h"
+#include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
-#include "saver/settings/SettingsTable.h"
+#include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
+#include "saver/settings/SettingsTable.h"
+#include "saver/startup/ProgramWindows.h"
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <climits>
 
 namespace orvia {
 namespace {
-
 
 QString PhotoFolder(int count) {
     const QString folder = test::freshFolder(QStringLiteral("photos"));
@@ -65,7 +64,8 @@ protected:
         // Shows the window and waits for the first photo.
         void start() {
             screenSaver.show();
-            ASSERT_TRUE(test::WaitUntil([this] { return screenSaver.ieSS().hasImage() && !RunFlags::Process().loading; }));
+            ASSERT_TRUE(
+                test::WaitUntil([this] { return screenSaver.ieSS().hasImage() && !RunFlags::Process().loading; }));
         }
         void message(int code, qintptr wParam, qintptr lParam = 0) {
             screenSaver.deactivatescreensaver(RunMessage{code, wParam, lParam});
@@ -165,8 +165,8 @@ TEST_F(ScreenSaverRun, PauseWhileLoadingSwallowsTheComingTick) {
 TEST_F(ScreenSaverRun, ADismissedPopUpKeepsMouseMovesFromEndingTheRun) {
     Run run;
     run.start();
-    QMouseEvent rightClick(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10),
-                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent rightClick(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), QPointF(10, 10), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&run.screenSaver.ieSS(), &rightClick);
     run.screenSaver.popSS().close();
     run.moveBy(200, 200);
@@ -199,8 +199,8 @@ RedExtent RedPixels(const QImage& frame, int fromY, int toY) {
 
 TEST_F(ScreenSaverRun, CaptionsAreCentredWrappedAndKeepClearOfTheEdges) {
     const QString folder = test::freshFolder(QStringLiteral("Lakes and mountains photographed on a long walk"));
-    const QString photo = QDir(folder).filePath(
-        QStringLiteral("Alpine Lake seen from the eastern shore on a clear summer morning.jpg"));
+    const QString photo =
+        QDir(folder).filePath(QStringLiteral("Alpine Lake seen from the eastern shore on a clear summer morning.jpg"));
     ASSERT_TRUE(QFile::copy(ORVIA_PROGRAM_DIR "/Samples/Alpine Lake.jpg", photo));
     WriteRegString(kSettingsKey, "LastDir", folder);
     WriteRegString(kSettingsKey, "SSTopTextDisplayText", "6");
@@ -281,7 +281,8 @@ TEST_F(ScreenSaverRun, AStepAskedForDuringATransitionComesAfterItWithoutOne) {
     Run run;
     run.screenSaver.show();
     // The key comes once the shown file has been reported loaded and the timer armed.
-    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning() && run.engine.slideshowTimerRunning(); }));
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return run.screenSaver.ieSS().transitionRunning() && run.engine.slideshowTimerRunning(); }));
     const QString first = run.engine.fileSource()->currentFile().Filename;
     run.key(VK_RIGHT);
     EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, first) << "held until the transition ends";

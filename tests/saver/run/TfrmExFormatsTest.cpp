@@ -3,11 +3,11 @@
 #include "saver/run/DocumentView.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

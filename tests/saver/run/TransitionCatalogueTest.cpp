@@ -1,7 +1,7 @@
 #include "saver/run/TransitionCatalogue.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 #include <random>
 

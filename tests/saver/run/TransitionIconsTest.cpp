@@ -3,8 +3,8 @@
 #include "saver/run/TransitionCatalogue.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace orvia {
 namespace {

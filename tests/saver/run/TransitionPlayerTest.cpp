@@ -3,10 +3,10 @@
 #include "saver/run/ImageView.h"
 #include "tests/saver/run/TransitionTestSupport.h"
 
-#include <QPainter>
-#include <QEventLoop>
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
 
 namespace orvia {
 namespace {

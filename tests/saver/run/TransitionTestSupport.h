@@ -3,8 +3,8 @@
 #include "saver/run/TransitionCatalogue.h"
 #include "saver/run/transitions/TransitionFrame.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <functional>
 #include <initializer_list>

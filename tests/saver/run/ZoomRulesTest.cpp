@@ -1,7 +1,7 @@
 #include "saver/run/ZoomRules.h"
 
-#include <QList>
 #include <gtest/gtest.h>
+#include <QList>
 
 namespace orvia {
 namespace {
@@ -27,9 +27,8 @@ TEST(ZoomRules, CodesBetweenStepsGoToTheNextStep) {
         bool zoomIn;
         int next;
     } table[] = {
-        {24, true, 30},   {99, true, 125},  {299, true, 400}, {1, true, 5},     {25, true, 50},
-        {301, false, 300}, {280, false, 275}, {26, false, 25}, {6, false, 5},    {3, false, 3},
-        {400, false, 300}, {1000, true, 1100},
+        {24, true, 30},    {99, true, 125}, {299, true, 400}, {1, true, 5},  {25, true, 50},    {301, false, 300},
+        {280, false, 275}, {26, false, 25}, {6, false, 5},    {3, false, 3}, {400, false, 300}, {1000, true, 1100},
     };
     for (const auto& row : table) {
         EXPECT_EQ(NextZoomCode(row.code, row.zoomIn), row.next) << row.code << (row.zoomIn ? " in" : " out");
@@ -42,22 +41,17 @@ TEST(ZoomRules, DefaultCodesByKindAndSettings) {
         bool imageStretch, imageShrink, videoStretch, videoShrink;
         int code;
     } table[] = {
-        {mkImage, true, true, false, false, -5},
-        {mkImage, true, false, false, true, -4},
-        {mkImage, false, true, true, false, -3},
-        {mkImage, false, false, true, true, -1},
-        {mkVideo, false, false, true, true, -5},
-        {mkVideo, true, true, true, false, -4},
-        {mkVideo, true, true, false, true, -3},
-        {mkVideo, true, true, false, false, -1},
-        {mkText, true, true, true, true, -1},
-        {mkSound, true, true, true, true, -1},
+        {mkImage, true, true, false, false, -5},       {mkImage, true, false, false, true, -4},
+        {mkImage, false, true, true, false, -3},       {mkImage, false, false, true, true, -1},
+        {mkVideo, false, false, true, true, -5},       {mkVideo, true, true, true, false, -4},
+        {mkVideo, true, true, false, true, -3},        {mkVideo, true, true, false, false, -1},
+        {mkText, true, true, true, true, -1},          {mkSound, true, true, true, true, -1},
         {mkCommonWindows, true, true, true, true, -1},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(SetCurrentZoomToDefault(row.kind, row.imageStretch, row.imageShrink, row.videoStretch,
-                                          row.videoShrink),
-                  row.code)
+        EXPECT_EQ(
+            SetCurrentZoomToDefault(row.kind, row.imageStretch, row.imageShrink, row.videoStretch, row.videoShrink),
+            row.code)
             << "kind " << int(row.kind) << " image " << row.imageStretch << row.imageShrink << " video "
             << row.videoStretch << row.videoShrink;
     }

@@ -3,9 +3,9 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
@@ -115,10 +115,10 @@ TEST(InteractiveRule, OnlyTheConfigurationAsks) {
         bool configurationOpen;
         bool interactive;
     } cases[] = {
-        {2, false, true},  // configuration run
-        {3, false, false}, // screen-saver run
-        {3, true, true},   // configuration window opened over a run
-        {1, false, false}, // preview
+        {2, false, true},   // configuration run
+        {3, false, false},  // screen-saver run
+        {3, true, true},    // configuration window opened over a run
+        {1, false, false},  // preview
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.runMode);
@@ -166,9 +166,12 @@ TEST_F(DataFolderLocatorTest, ProposesTheFirstExistingFolder) {
         SCOPED_TRACE(item.name);
         useLocalData(test::freshFolder("localdata"));
         const QString preferred = test::freshFolder("preferred") + "/Data";
-        if (item.preferredExists) makeFolder(preferred);
-        if (item.pindleExists) makeFolder(GetPindleDataFolder());
-        if (item.kestrovaExists) makeFolder(GetKestrovaDataFolder());
+        if (item.preferredExists)
+            makeFolder(preferred);
+        if (item.pindleExists)
+            makeFolder(GetPindleDataFolder());
+        if (item.kestrovaExists)
+            makeFolder(GetKestrovaDataFolder());
         const QMap<QString, QString> folders{{"preferred", preferred},
                                              {"pindle", GetPindleDataFolder()},
                                              {"kestrova", GetKestrovaDataFolder()},

@@ -168,8 +168,7 @@ TEST_F(SettingsStoreTest, SavedValuesReadBackAsWritten) {
 
     const TSettings read = load();
     for (const SettingRow& row : SettingsTable()) {
-        EXPECT_EQ(SavedSettingText(row, read, environment), SavedSettingText(row, written, environment))
-            << row.name;
+        EXPECT_EQ(SavedSettingText(row, read, environment), SavedSettingText(row, written, environment)) << row.name;
     }
     EXPECT_EQ(storedText("BackgroundColour"), "$00123456");
     EXPECT_EQ(storedText("BackgroundColour2"), "clNavy");
@@ -181,8 +180,7 @@ TEST_F(SettingsStoreTest, OnlyTheFormatListsDependOnTheStoredVersion) {
         QString version;
         QString expectedImageFormat;
     };
-    for (const Case& c : {Case{"Orvia 5.1", "*.jpg;*.png;"}, Case{"", "*.jpg;*.png;"},
-                          Case{"Orvia 5.2", "*.xyz;"}}) {
+    for (const Case& c : {Case{"Orvia 5.1", "*.jpg;*.png;"}, Case{"", "*.jpg;*.png;"}, Case{"Orvia 5.2", "*.xyz;"}}) {
         SCOPED_TRACE(c.version.toStdString());
         storeValue("Version", c.version);
         storeValue("ImageFormat", "*.xyz;");
@@ -243,7 +241,7 @@ TEST_F(SettingsStoreTest, IntegersAreLimitedToTheirRanges) {
     struct Case {
         const char* name;
         QString stored;
-        int TSettings::* field;
+        int TSettings::*field;
         int expected;
     };
     const Case cases[] = {
@@ -290,9 +288,9 @@ TEST_F(SettingsStoreTest, BooleansAcceptNumbersAndWordsInAnyCase) {
         bool expectedOnlyEsc;  // default false
         bool expectedHeaders;  // default true
     };
-    for (const Case& c : {Case{"-1", true, true}, Case{"0", false, false}, Case{"7", true, true},
-                          Case{"True", true, true}, Case{"false", false, false}, Case{"TRUE", true, true},
-                          Case{"yes", false, true}, Case{"", false, true}}) {
+    for (const Case& c :
+         {Case{"-1", true, true}, Case{"0", false, false}, Case{"7", true, true}, Case{"True", true, true},
+          Case{"false", false, false}, Case{"TRUE", true, true}, Case{"yes", false, true}, Case{"", false, true}}) {
         SCOPED_TRACE(c.stored.toStdString());
         storeValue("OnlyEscCanCancelSS", c.stored);
         storeValue("Headers", c.stored);
@@ -306,7 +304,7 @@ TEST_F(SettingsStoreTest, TextRulesOfSingleValues) {
     struct Case {
         const char* name;
         QString stored;
-        QString TSettings::* field;
+        QString TSettings::*field;
         QString expected;
     };
     const Case cases[] = {
@@ -327,8 +325,8 @@ TEST_F(SettingsStoreTest, TextRulesOfSingleValues) {
 }
 
 TEST_F(SettingsStoreTest, AlternativeLoadIsOffOnlyForTheWordFalse) {
-    for (const auto& [stored, expected] : {std::pair{"FALSE", false}, std::pair{"false", false},
-                                           std::pair{"0", true}, std::pair{"", true}, std::pair{"no", true}}) {
+    for (const auto& [stored, expected] : {std::pair{"FALSE", false}, std::pair{"false", false}, std::pair{"0", true},
+                                           std::pair{"", true}, std::pair{"no", true}}) {
         SCOPED_TRACE(stored);
         storeValue("AlternativeSSLoad", stored);
         EXPECT_EQ(load().AlternativeSSLoad, expected);
@@ -384,8 +382,8 @@ TEST_F(SettingsStoreTest, AFailingStepShowsItsMessageAndLoadingGoesOn) {
 
     TSettings settings;
     EXPECT_TRUE(SettingsStore(store, environment).load(settings));
-    EXPECT_EQ(askedTexts(), (QStringList{"Error encountered loading user settings from registry!",
-                                         "Error encountered on start up"}));
+    EXPECT_EQ(askedTexts(),
+              (QStringList{"Error encountered loading user settings from registry!", "Error encountered on start up"}));
     EXPECT_FALSE(settings.ThumbQualityHigh);
 }
 

@@ -6,8 +6,8 @@
 #include "saver/settings/SettingsTable.h"
 #include "tests/support/TestSupport.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 #include <memory>
 
 namespace orvia::test {
@@ -16,8 +16,7 @@ namespace orvia::test {
 // a dialog service that answers for the user.
 class SettingsTestBase : public ::testing::Test {
 protected:
-    SettingsTestBase()
-        : store(freshFolder("registry") + "/registry.db"), programFolder(freshFolder("program") + "/") {
+    SettingsTestBase() : store(freshFolder("registry") + "/registry.db"), programFolder(freshFolder("program") + "/") {
         environment.monitorCount = 1;
         environment.screenWidth = 1920;
         environment.screenHeight = 1080;

@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunModeCase{{"/s"}, RunMode::ScreenSaver}, RunModeCase{{"/S"}, RunMode::ScreenSaver},
                     RunModeCase{{"/slideshow"}, RunMode::ScreenSaver},
                     RunModeCase{{"/multishow"}, RunMode::ScreenSaver}, RunModeCase{{"x"}, RunMode::ScreenSaver},
-                    RunModeCase{{"/SETTINGS"}, RunMode::ScreenSaver},
-                    RunModeCase{{"/uninstall"}, RunMode::ScreenSaver},
+                    RunModeCase{{"/SETTINGS"}, RunMode::ScreenSaver}, RunModeCase{{"/uninstall"}, RunMode::ScreenSaver},
                     RunModeCase{{"-window"}, RunMode::ScreenSaver}));
 
 TEST(CommandLine, KeepsOnlyTheFirstTwoArgumentsUpperCased) {
@@ -82,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Hosts, CommandLinePreviewWindow,
     testing::Values(PreviewWindowCase{{"/p", "1234"}, {}, 1234}, PreviewWindowCase{{"PREVIEW", "1234"}, {}, 1234},
                     PreviewWindowCase{{"-window-id", "0x1a00003"}, {}, 0x1a00003},
-                    PreviewWindowCase{{"/p", "1234"}, "0x77", 1234},
-                    PreviewWindowCase{{"/p"}, "0x1C00005", 0x1c00005},
+                    PreviewWindowCase{{"/p", "1234"}, "0x77", 1234}, PreviewWindowCase{{"/p"}, "0x1C00005", 0x1c00005},
                     PreviewWindowCase{{"/p", "window"}, "99", 99}, PreviewWindowCase{{"/p", "12ab"}, {}, 0},
                     PreviewWindowCase{{"/p", "-5"}, {}, 0}, PreviewWindowCase{{"/p"}, {}, 0},
                     // Only the preview paints into a window.

@@ -2,9 +2,9 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QRandomGenerator>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace orvia {
@@ -130,8 +130,8 @@ TEST_P(PreviewPainterRate, CopiesTheTruncatedRateOfPixelsPerFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, PreviewPainterRate,
-                         testing::Values(FrameCase{1, 1}, FrameCase{139, 1}, FrameCase{140, 2},
-                                         FrameCase{1501, 1774}, FrameCase{1502, 1}));
+                         testing::Values(FrameCase{1, 1}, FrameCase{139, 1}, FrameCase{140, 2}, FrameCase{1501, 1774},
+                                         FrameCase{1502, 1}));
 
 TEST(PreviewPainter, WithoutPictureFilesDissolvesBlueIntoGreenAndBack) {
     QRandomGenerator generator(4711);

@@ -1,11 +1,11 @@
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
 #include <cstdlib>
-#include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
 namespace orvia {
 namespace {
@@ -44,8 +44,8 @@ public:
     // generated preview pictures.
     double previewColouredShare() const {
         xcb_get_image_reply_t* image = xcb_get_image_reply(
-            connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0, kWidth, kHeight, ~0u), nullptr);
+            connection_, xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0, kWidth, kHeight, ~0u),
+            nullptr);
         if (image == nullptr) {
             return 0;
         }

@@ -1,8 +1,8 @@
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace orvia {

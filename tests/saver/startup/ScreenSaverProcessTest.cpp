@@ -3,13 +3,13 @@
 #include "saver/settings/SettingsTable.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {

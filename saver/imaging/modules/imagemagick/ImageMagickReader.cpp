@@ -13,7 +13,8 @@
 namespace {
 
 void copyMessage(const char* text, char* error, int errorSize) {
-    if (errorSize <= 0) return;
+    if (errorSize <= 0)
+        return;
     std::strncpy(error, text, size_t(errorSize) - 1);
     error[errorSize - 1] = '\0';
 }
@@ -34,9 +35,8 @@ __attribute__((visibility("default"))) const char* orvia_reader_formats(void) {
     return kImageMagickFormatList;
 }
 
-__attribute__((visibility("default"))) int orvia_reader_read(const char* path, unsigned char** pixels,
-                                                             int* width, int* height, char* error,
-                                                             int errorSize) {
+__attribute__((visibility("default"))) int orvia_reader_read(const char* path, unsigned char** pixels, int* width,
+                                                             int* height, char* error, int errorSize) {
     try {
         magickStarted();
         Magick::Image image;
@@ -45,7 +45,8 @@ __attribute__((visibility("default"))) int orvia_reader_read(const char* path, u
         const size_t columns = image.columns();
         const size_t rows = image.rows();
         auto* buffer = static_cast<unsigned char*>(std::malloc(columns * rows * 4));
-        if (!buffer) throw std::bad_alloc();
+        if (!buffer)
+            throw std::bad_alloc();
         image.write(0, 0, columns, rows, "RGBA", Magick::CharPixel, buffer);
         *pixels = buffer;
         *width = int(columns);
@@ -60,5 +61,4 @@ __attribute__((visibility("default"))) int orvia_reader_read(const char* path, u
 __attribute__((visibility("default"))) void orvia_reader_release(unsigned char* pixels) {
     std::free(pixels);
 }
-
 }

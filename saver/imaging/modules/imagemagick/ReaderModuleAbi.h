@@ -8,11 +8,10 @@ typedef const char* (*OrviaReaderFormatsFunction)(void);
 
 // Reads the file; 0 on success with `*pixels` owned by the module until released,
 // else non-zero with a message in `error` (NUL-terminated, at most errorSize bytes).
-typedef int (*OrviaReaderReadFunction)(const char* path, unsigned char** pixels, int* width,
-                                       int* height, char* error, int errorSize);
+typedef int (*OrviaReaderReadFunction)(const char* path, unsigned char** pixels, int* width, int* height, char* error,
+                                       int errorSize);
 
 typedef void (*OrviaReaderReleaseFunction)(unsigned char* pixels);
-
 }
 
 #define ORVIA_READER_FORMATS_SYMBOL "orvia_reader_formats"
