@@ -147,16 +147,8 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     });
 }
 
-TIEFunctions& TfrmMain::IEFunc() {
-    return engine_->IEFunc();
-}
-
 MediaFormats& TfrmMain::mediaFormats() {
     return engine_->mediaFormats();
-}
-
-ImageView& TfrmMain::iePreview() {
-    return sourcePage_->iePreview();
 }
 
 Slideshow& TfrmMain::slideshow() {

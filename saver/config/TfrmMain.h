@@ -16,14 +16,12 @@ namespace orvia {
 
 class FileListViews;
 class IdleHook;
-class ImageView;
 class MediaFormats;
 class RegistryStore;
 class SettingsStore;
 class Slideshow;
 class SlideshowEngine;
 class SourcePage;
-class TIEFunctions;
 class TdmTempDB;
 struct RunFlags;
 
@@ -45,10 +43,8 @@ public:
     const GridLayout& gridLayout() const { return gridLayout_; }
     RunMode runMode() const { return runMode_; }
     SlideshowEngine& engine() { return *engine_; }
-    TIEFunctions& IEFunc();
     MediaFormats& mediaFormats();
     Slideshow& slideshow();
-    ImageView& iePreview();
 
     // The data module is created after this window; from then on the window works
     // on its playlist tables.
