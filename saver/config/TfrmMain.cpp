@@ -128,7 +128,7 @@ void TfrmMain::FormCreate(bool uninstall) {
 void TfrmMain::createEngine() {
     engine_ = std::make_unique<SlideshowEngine>(settings_, flags_, runMode_, programFolder_);
     engine_->setPreviewView(sourcePage_->iePreview());
-    connect(&sourcePage_->chkPreview(), &QCheckBox::toggled, engine_.get(), &SlideshowEngine::setPreviewShown);
+    engine_->setPreviewSwitch([this] { return sourcePage_->chkPreview().isChecked(); });
 }
 
 void TfrmMain::attachDataModule(TdmTempDB& tables) {

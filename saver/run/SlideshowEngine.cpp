@@ -79,7 +79,7 @@ bool SlideshowEngine::LoadFile(const QString& name, int showMode) {
     if (!fileSource_) {
         return true;
     }
-    if (showMode == 1 && !previewShown_ && !flags_.running) {
+    if (showMode == 1 && previewShown_ && !previewShown_() && !flags_.running) {
         showMode = 0;
     }
     TKFileDisplayController& grid = fileSource_->GridControl();

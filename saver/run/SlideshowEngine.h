@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace orvia {
@@ -42,9 +43,9 @@ public:
     // full-screen window. Both must outlive the engine's use of them.
     void setPreviewView(ImageView& view) { iePreview_ = &view; }
     void attachScreenSaver(TdlgScreenSaver& screenSaver) { screenSaver_ = &screenSaver; }
-    // The configuration window's "Preview" switch: off, a file the user selects only
-    // becomes current.
-    void setPreviewShown(bool shown) { previewShown_ = shown; }
+    // The configuration window's "Preview" switch, asked at each load: off, a file the
+    // user selects only becomes current. Without one the preview is on.
+    void setPreviewSwitch(std::function<bool()> previewShown) { previewShown_ = std::move(previewShown); }
 
     TSettings& settings() { return settings_; }
     RunFlags& runFlags() { return flags_; }
@@ -119,7 +120,7 @@ private:
     MessageTarget* messages_ = nullptr;
     QPointer<ImageView> iePreview_;
     TdlgScreenSaver* screenSaver_ = nullptr;
-    bool previewShown_ = true;
+    std::function<bool()> previewShown_;
 };
 
 }  // namespace orvia

@@ -260,6 +260,23 @@ void setDefaultFormatLists(FormatSettings& formats, const SettingsEnvironment& e
     formats.VideoFormat = defaults.VideoFormat;
 }
 
+// Gives `record` the defaults of the rows whose field is one of its own members; the
+// format settings inside the record take theirs when they are constructed.
+template <typename Record>
+void setOwnDefaults(Record& record) {
+    for (const SettingRow& row : Table()) {
+        if (const auto* flag = std::get_if<bool Record::*>(&row.field)) {
+            record.*(*flag) = std::get<bool>(row.initial);
+        } else if (const auto* text = std::get_if<QString Record::*>(&row.field)) {
+            record.*(*text) = QString::fromUtf8(std::get<const char*>(row.initial));
+        } else if constexpr (std::is_same_v<Record, TSettings>) {
+            if (const auto* number = std::get_if<int TSettings::*>(&row.field)) {
+                record.*(*number) = std::get<int>(row.initial);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::span<const SettingRow> SettingsTable() {
@@ -267,25 +284,11 @@ std::span<const SettingRow> SettingsTable() {
 }
 
 void SetTableDefaults(TSettings& settings) {
-    for (const SettingRow& row : Table()) {
-        if (auto* flag = fieldOf<bool>(settings, row.field)) {
-            *flag = std::get<bool>(row.initial);
-        } else if (auto* number = fieldOf<int>(settings, row.field)) {
-            *number = std::get<int>(row.initial);
-        } else if (auto* string = fieldOf<QString>(settings, row.field)) {
-            *string = QString::fromUtf8(std::get<const char*>(row.initial));
-        }
-    }
+    setOwnDefaults(settings);
 }
 
 void SetTableDefaults(FormatSettings& formats) {
-    for (const SettingRow& row : Table()) {
-        if (const auto* flag = std::get_if<bool FormatSettings::*>(&row.field)) {
-            formats.** flag = std::get<bool>(row.initial);
-        } else if (const auto* list = std::get_if<QString FormatSettings::*>(&row.field)) {
-            formats.** list = QString::fromUtf8(std::get<const char*>(row.initial));
-        }
-    }
+    setOwnDefaults(formats);
 }
 
 TSettings DefaultSettings(const SettingsEnvironment& environment) {
