@@ -65,9 +65,6 @@ public:
     // Selects the source, fills its table and positions the current row;
     // `resumePosition` is the stored FilePosition.
     void SetupApplicationDisplay(int resumePosition);
-    // The client area a first window opens with.
-    static constexpr QSize kFirstClientSize{795, 572};
-
     // Writes the whole settings record with the window's geometry as it is now; false
     // when it could not be written.
     bool writereg();
@@ -98,6 +95,8 @@ private:
     void FormCreate(bool uninstall);
     void establishFolders();
     void createEngine();
+    // The client area a first window opens with.
+    static constexpr QSize kFirstClientSize{795, 572};
     // The stored size and place, or the first size centred when none is stored.
     void applyWindowGeometry();
     // Puts the window's size and place in normal state, and whether it is maximised,
