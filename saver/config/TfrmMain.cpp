@@ -34,6 +34,7 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -226,15 +227,37 @@ void TfrmMain::Setup() {
     });
 }
 
+// ---- Window geometry: stored as the client area in normal state ----
+
 void TfrmMain::applyWindowGeometry() {
     if (settings_.OrviaHeight <= 0) {
-        reseteverything();
+        // Nothing stored yet: the window's own size, in the middle of its screen.
+        QRect first(QPoint(), kFirstClientSize);
+        first.moveCenter(availableScreenArea().center());
+        setGeometry(first);
         return;
     }
     setGeometry(settings_.OrviaLeft, settings_.OrviaTop, settings_.OrviaWidth, settings_.OrviaHeight);
     if (settings_.OrviaMax) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
+}
+
+void TfrmMain::captureWindowGeometry() {
+    // A window never shown has no size or place of its own; the record keeps what it read.
+    if (!isVisible()) {
+        return;
+    }
+    const QRect normal = normalGeometry();
+    settings_.OrviaLeft = normal.left();
+    settings_.OrviaTop = normal.top();
+    settings_.OrviaWidth = normal.width();
+    settings_.OrviaHeight = normal.height();
+    settings_.OrviaMax = isMaximized();
+}
+
+QRect TfrmMain::availableScreenArea() const {
+    return screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 void TfrmMain::SetupApplicationDisplay(int resumePosition) {
@@ -258,11 +281,12 @@ void TfrmMain::SetupApplicationDisplay(int resumePosition) {
 }
 
 bool TfrmMain::writereg() {
+    captureWindowGeometry();
     return settingsStore().save(settings_);
 }
 
 void TfrmMain::reseteverything() {
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect available = availableScreenArea();
     QRect frame = geometry();
     if (frame.height() < 200) {
         frame.setHeight(460);
@@ -272,6 +296,20 @@ void TfrmMain::reseteverything() {
     }
     frame.moveCenter(available.center());
     setGeometry(frame);
+}
+
+std::optional<QString> TfrmMain::OpenPictureFile(const QString& title) {
+    FileDialogRequest request;
+    request.title = title;
+    request.folder =
+        settings_.OpenImageFolder.isEmpty() ? programFolder_ + QStringLiteral("Wallpaper/") : settings_.OpenImageFolder;
+    const QStringList masks = settings_.formats.ImageFormat.split(u';', Qt::SkipEmptyParts);
+    request.filter = QStringLiteral("Pictures (%1);;All files (*)").arg(masks.join(u' '));
+    std::optional<QString> chosen = DialogService::current().openFile(this, request);
+    if (chosen) {
+        settings_.OpenImageFolder = IncludeSlash(QFileInfo(*chosen).path());
+    }
+    return chosen;
 }
 
 void TfrmMain::resetSettingsCommand() {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTabWidget;
@@ -64,10 +65,16 @@ public:
     // Selects the source, fills its table and positions the current row;
     // `resumePosition` is the stored FilePosition.
     void SetupApplicationDisplay(int resumePosition);
-    // Writes the whole settings record; false when it could not be written.
+    // Writes the whole settings record with the window's geometry as it is now; false
+    // when it could not be written.
     bool writereg();
     // Resets the window's geometry to sensible proportions.
     void reseteverything();
+
+    // The picture-open dialog the settings dialogs share for textures and frames. It
+    // starts in the folder of the last picture chosen, else in the shipped "Wallpaper"
+    // folder. The chosen file, or nothing when the user cancelled.
+    std::optional<QString> OpenPictureFile(const QString& title);
 
     // "Reset Settings" (Ctrl+Esc): asks, then resets the window's geometry.
     void resetSettingsCommand();
@@ -88,7 +95,14 @@ private:
     void FormCreate(bool uninstall);
     void establishFolders();
     void createEngine();
+    // The client area a first window opens with.
+    static constexpr QSize kFirstClientSize{795, 572};
+    // The stored size and place, or the first size centred when none is stored.
     void applyWindowGeometry();
+    // Puts the window's size and place in normal state, and whether it is maximised,
+    // into the record; every save starts with it.
+    void captureWindowGeometry();
+    QRect availableScreenArea() const;
     bool doidle();
     bool FormCloseQuery();
     void FormClose();

@@ -56,11 +56,15 @@ bool SettingsStore::storedVersionIsCurrent() const {
 
 void SettingsStore::readValues(TSettings& settings, bool versionIsCurrent) {
     const TSettings defaults = DefaultSettings(environment_);
+    // Lists stored by another release may lack formats this one shows; this release's
+    // lists are read as stored, so formats.sdl is left alone (and cannot warn) then.
+    if (!versionIsCurrent) {
+        SetDefaultFormatLists(settings.formats, environment_);
+    }
     QStringList unusedValues;
     for (const SettingRow& row : SettingsTable()) {
         try {
             if (row.readRule == SettingReadRule::FormatList && !versionIsCurrent) {
-                CopySetting(row, defaults, settings);
                 continue;
             }
             const auto stored = store_.readValue(kRoot, kSettingsKey, row.valueName());

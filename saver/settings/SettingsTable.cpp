@@ -110,7 +110,7 @@ SettingRow with(SettingRow row, ReadRule readRule) {
 const auto& Table() {
     static const auto kTable = std::to_array<SettingRow>({
         with(text(Kind::Folder, "OrviaDirectory", &TSettings::OrviaDirectory), Persistence::NotSaved),
-        text(Kind::Folder, "DataPath", &TSettings::DataPath),
+        with(text(Kind::Folder, "DataPath", &TSettings::DataPath), ReadRule::EstablishedAtStart),
         text(Kind::String, "LastSiteVisit", &TSettings::LastSiteVisit),
         text(Kind::String, "FalseExtension", &TSettings::FalseExtension, ".zmt"),
         text(Kind::String, "CDRomDrive", &TSettings::CDRomDrive),
@@ -246,20 +246,6 @@ QString wallpaperFolder(const SettingsEnvironment& environment) {
     return environment.programFolder + QStringLiteral("Wallpaper/");
 }
 
-// The five extension lists of the default formats; the kind switches keep their values.
-void setDefaultFormatLists(FormatSettings& formats, const SettingsEnvironment& environment) {
-    if (!environment.setDefaultFormats) {
-        return;
-    }
-    FormatSettings defaults = formats;
-    environment.setDefaultFormats(defaults);
-    formats.ImageFormat = defaults.ImageFormat;
-    formats.SoundFormat = defaults.SoundFormat;
-    formats.TextFormat = defaults.TextFormat;
-    formats.OfficeFormat = defaults.OfficeFormat;
-    formats.VideoFormat = defaults.VideoFormat;
-}
-
 // Gives `record` the defaults of the rows whose field is one of its own members; the
 // format settings inside the record take theirs when they are constructed.
 template <typename Record>
@@ -291,6 +277,19 @@ void SetTableDefaults(FormatSettings& formats) {
     setOwnDefaults(formats);
 }
 
+void SetDefaultFormatLists(FormatSettings& formats, const SettingsEnvironment& environment) {
+    if (!environment.setDefaultFormats) {
+        return;
+    }
+    FormatSettings defaults = formats;
+    environment.setDefaultFormats(defaults);
+    formats.ImageFormat = defaults.ImageFormat;
+    formats.SoundFormat = defaults.SoundFormat;
+    formats.TextFormat = defaults.TextFormat;
+    formats.OfficeFormat = defaults.OfficeFormat;
+    formats.VideoFormat = defaults.VideoFormat;
+}
+
 TSettings DefaultSettings(const SettingsEnvironment& environment) {
     TSettings settings;
     settings.OrviaDirectory = environment.programFolder;
@@ -298,8 +297,6 @@ TSettings DefaultSettings(const SettingsEnvironment& environment) {
     settings.SSMultiHorz = environment.monitorCount > 1 ? 8 : 4;
     settings.SSTopTextFontName = environment.configurationFontName;
     settings.SSBottomTextFontName = environment.configurationFontName;
-    settings.OpenImageFolder = wallpaperFolder(environment);
-    setDefaultFormatLists(settings.formats, environment);
     return settings;
 }
 
@@ -311,6 +308,10 @@ bool ReadSetting(const SettingRow& row, const QString& text, TSettings& settings
                  const SettingsEnvironment& environment) {
     if (std::holds_alternative<std::monostate>(row.field)) {
         return false;
+    }
+    if (row.readRule == ReadRule::EstablishedAtStart) {
+        CopySetting(row, defaults, settings);
+        return true;
     }
     if (isTextKind(row.kind)) {
         const bool used = !text.isEmpty() || row.readRule == ReadRule::FormatList;
@@ -422,7 +423,7 @@ void ApplyMachineRules(TSettings& settings, const SettingsEnvironment& environme
     const FormatSettings& formats = settings.formats;
     if (formats.ImageFormat.isEmpty() && formats.SoundFormat.isEmpty() && formats.TextFormat.isEmpty() &&
         formats.OfficeFormat.isEmpty() && formats.VideoFormat.isEmpty()) {
-        setDefaultFormatLists(settings.formats, environment);
+        SetDefaultFormatLists(settings.formats, environment);
     }
 }
 

@@ -29,6 +29,9 @@ enum class SettingReadRule {
     KeepCurrentWhenUnset,  // an empty or unusable text leaves the field as it is
     FormatList,            // read only when the stored version is this release's; empty is a value
     OffOnlyWhenFalse,      // exactly "FALSE" in any letter case is off, anything else on
+    // Read when the window was created, which may have asked the user for a better one:
+    // loading keeps what the start found (the environment's default) over the stored text.
+    EstablishedAtStart,
 };
 
 // The field of the record a value is kept in; none for the saved-only values.
@@ -65,7 +68,13 @@ void SetTableDefaults(FormatSettings& formats);
 // The record as a first run has it: the rows' defaults with the defaults that depend
 // on the machine. The source folder is left empty: finding the default
 // one can take a while, and it is only wanted when none is stored (ApplySourceFolderDefault).
+// So are the five extension lists: building them reads formats.sdl, which is wanted only
+// when the stored lists are not this release's (SetDefaultFormatLists).
 TSettings DefaultSettings(const SettingsEnvironment& environment);
+
+// Replaces the five extension lists with the default lists built from formats.sdl; the
+// kind switches keep their values.
+void SetDefaultFormatLists(FormatSettings& formats, const SettingsEnvironment& environment);
 
 // "Orvia " and the product version: the stored Version of a save by this release.
 QString ReleaseVersionText(const SettingsEnvironment& environment);

@@ -100,7 +100,7 @@ struct TSettings {
     QString MultiShowBGFile;
     int FilePosition;
     QString DefaultAddPixFolder;
-    QString OpenImageFolder;
+    QString OpenImageFolder;  // folder of the last picture chosen in the picture-open dialog; empty until then
     int MemoryWallTransDuration;
     QString MemoryWallBGFile;
     int MemoryWallImageSize;

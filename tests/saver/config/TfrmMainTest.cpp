@@ -3,10 +3,13 @@
 #include "saver/run/FileSource.h"
 #include "saver/run/SlideshowEngine.h"
 
+#include "common/ProgramInfo.h"
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/TrayAutorun.h"
+#include "saver/config/TdlgDataFolder.h"
+#include "saver/library/TKFileDisplayController.h"
 #include "saver/library/TdmTempDB.h"
 #include "saver/run/RunFlags.h"
 #include "saver/run/StartupFlags.h"
@@ -20,7 +23,10 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace orvia {
@@ -36,6 +42,13 @@ protected:
     }
 
     QString stored(const QString& name) { return ReadRegString(kSettingsKey, name); }
+    bool isStored(const QString& name) {
+        return store.valueNames(RegistryRoot::CurrentUser, kSettingsKey).contains(name, Qt::CaseInsensitive);
+    }
+    QRect storedGeometry() {
+        return {stored("OrviaLeft").toInt(), stored("OrviaTop").toInt(), stored("OrviaWidth").toInt(),
+                stored("OrviaHeight").toInt()};
+    }
 
     // The configuration window with its data module, created in the order of a configuration run.
     struct Run {
@@ -87,6 +100,121 @@ TEST_F(TfrmMainTest, AFirstRunClosedByItsCloseBoxSavesEveryValue) {
     EXPECT_FALSE(stored("ImageFormat").isEmpty());
     EXPECT_EQ(ReadRegString("OrviaBookmark", "", RegistryRoot::ClassesRoot), "Orvia Bookmark");
     EXPECT_EQ(test::readFile(dataFolder + "/descrip.dat"), "[Descriptions]\r\n");
+}
+
+TEST_F(TfrmMainTest, TheDataFolderChosenInTheDialogIsSavedAndNotAskedForAgain) {
+    // The stored data folder cannot be made again (its parent is now a file), so the
+    // start asks; the user chooses "Other Folder:" and browses to a folder of their own.
+    const QString blocker = test::freshFolder("blocked") + "/file";
+    test::writeFile(blocker, "a file where the old data folder's parent was");
+    WriteRegString(kSettingsKey, "DataPath", blocker + "/data");
+    const QString chosen = test::freshFolder("chosen-data");
+    int asked = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<TdlgDataFolder*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        ++asked;
+        dialogs.queueDialogResult(chosen);
+        dialog->findChild<QRadioButton*>("rbOther")->click();
+        dialog->findChild<QPushButton*>("btnBrowse")->click();
+        dialog->findChild<QPushButton*>("btnOK")->click();
+    });
+    answerer.start(10);
+
+    for (int start = 0; start < 2; ++start) {
+        StartupFlags::Process() = StartupFlags{};
+        Run run(RunMode::Configure);
+        run.window.show();
+        EXPECT_EQ(run.window.settings().DataPath, chosen) << "start " << start;
+        ASSERT_TRUE(run.window.close());
+        EXPECT_EQ(stored("DataPath"), chosen) << "start " << start;
+    }
+    EXPECT_EQ(asked, 1) << "the dialog came back at the next start";
+}
+
+TEST_F(TfrmMainTest, AStartWithThisReleasesListsStoredLeavesTheFormatsFileAlone) {
+    // A program folder without formats.sdl: reading it would warn.
+    WriteRegString(kSettingsKey, "OrviaDirectory", test::freshFolder("program-without-formats") + "/");
+    WriteRegString(kSettingsKey, "Version", "Orvia " + OwnVersionText());
+    WriteRegString(kSettingsKey, "ImageFormat", "*.jpg;");
+    WriteRegString(kSettingsKey, "VideoFormat", "*.mp4;");
+    for (const RunMode runMode : {RunMode::ScreenSaver, RunMode::Configure}) {
+        StartupFlags::Process() = StartupFlags{};
+        {
+            Run run(runMode);
+            runMode == RunMode::Configure ? run.window.show() : run.window.Setup();
+            EXPECT_EQ(run.window.settings().formats.ImageFormat, "*.jpg;");
+            EXPECT_EQ(run.window.settings().formats.SoundFormat, "");
+            run.window.close();
+        }
+        for (const auto& message : dialogs.messages()) {
+            ADD_FAILURE() << "run mode " << int(runMode) << " showed: " << message.text.toStdString();
+        }
+        EXPECT_EQ(stored("ImageFormat"), "*.jpg;");
+        EXPECT_EQ(stored("VideoFormat"), "*.mp4;");
+    }
+}
+
+TEST_F(TfrmMainTest, TheWindowOpensCentredAtFirstAndEverySaveStoresWhereItIs) {
+    QRect first;
+    {
+        Run run(RunMode::Configure);
+        run.window.show();
+        first = run.window.geometry();
+        EXPECT_EQ(first.size(), QSize(795, 572));
+        EXPECT_EQ(first.center(), run.window.screen()->availableGeometry().center());
+        ASSERT_TRUE(run.window.close());
+    }
+    EXPECT_EQ(storedGeometry(), first);
+    EXPECT_EQ(stored("OrviaMax"), "0");
+
+    const QRect moved(40, 30, 600, 400);
+    StartupFlags::Process() = StartupFlags{};
+    {
+        Run run(RunMode::Configure);
+        run.window.show();
+        EXPECT_EQ(run.window.geometry(), first) << "it opens where it was left";
+        run.window.setGeometry(moved);
+        QTest::mouseClick(run.window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+    EXPECT_EQ(storedGeometry(), moved);
+
+    StartupFlags::Process() = StartupFlags{};
+    {
+        Run run(RunMode::Configure);
+        run.window.show();
+        EXPECT_EQ(run.window.geometry(), moved);
+        run.window.showMaximized();
+        ASSERT_TRUE(test::WaitUntil([&] { return run.window.isMaximized(); }));
+        ASSERT_TRUE(run.window.close());
+    }
+    EXPECT_EQ(stored("OrviaMax"), "-1");
+    EXPECT_EQ(storedGeometry(), moved) << "the size and place it has when not maximised";
+}
+
+TEST_F(TfrmMainTest, OpenImageFolderIsSavedOnlyOnceThePictureDialogChoseAFile) {
+    {
+        Run run(RunMode::Configure);
+        run.window.show();
+        ASSERT_TRUE(run.window.close());
+    }
+    EXPECT_FALSE(isStored("OpenImageFolder")) << stored("OpenImageFolder").toStdString();
+
+    const QString textures = test::freshFolder("textures");
+    StartupFlags::Process() = StartupFlags{};
+    {
+        Run run(RunMode::Configure);
+        run.window.show();
+        dialogs.queueDialogResult({});
+        EXPECT_EQ(run.window.OpenPictureFile("Select a texture"), std::nullopt);
+        dialogs.queueDialogResult(textures + "/Canvas.jpg");
+        EXPECT_EQ(run.window.OpenPictureFile("Select a texture"), textures + "/Canvas.jpg");
+        ASSERT_TRUE(run.window.close());
+    }
+    EXPECT_EQ(stored("OpenImageFolder"), textures + "/");
 }
 
 TEST_F(TfrmMainTest, CancelSavesNothingAndOkSaves) {
@@ -205,6 +333,21 @@ TEST_F(TfrmMainTest, TheCurrentFileFollowsNamesRowsAndRenames) {
     EXPECT_FALSE(source.folderRefreshPending());
     source.UpdateCurrentFilename("/elsewhere/renamed.jpg", false);
     EXPECT_TRUE(source.folderRefreshPending());
+}
+
+TEST_F(TfrmMainTest, AFontFileInTheFolderIsListedWithTheOtherFiles) {
+    const QString folder = pictureFolder(2);
+    test::writeFile(folder + "/Serif Sample.ttf", "listing does not open it");
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "OfficeOn", "-1");
+    Run run(RunMode::Configure);
+    run.window.Setup();
+    TKFileDisplayController& files = run.source().GridControl();
+    QStringList listed;
+    for (int row = 0; row < files.RowCount(); ++row) {
+        listed.append(files.RowFilename(row));
+    }
+    EXPECT_TRUE(listed.contains("Serif Sample.ttf")) << listed.join(", ").toStdString();
 }
 
 TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {

@@ -142,7 +142,8 @@ TEST_F(FormatListBuilderTest, ShippedFormatsFileLoadsWithoutWarning) {
     EXPECT_TRUE(settings.TextFormat.contains("*.txt;"));
     EXPECT_TRUE(settings.SoundFormat.contains("*.mp3;"));
     EXPECT_TRUE(settings.VideoFormat.contains("*.mp4;"));
-    EXPECT_EQ(settings.OfficeFormat, "");
+    // Without the web view the only documents left are fonts, which the program draws itself.
+    EXPECT_EQ(settings.OfficeFormat, "*.ttf;");
     EXPECT_FALSE(FormatsFile(programFolder).falseExtensions().isEmpty());
 }
 

@@ -118,7 +118,6 @@ TEST_F(SettingsStoreTest, FirstRunSavesExactlyTheDefaultsInTheirEncodings) {
         {"MultiShowBGFile", ""},
         {"FilePosition", "-1"},
         {"DefaultAddPixFolder", ""},
-        {"OpenImageFolder", programFolder + "Wallpaper/"},
         {"MemoryWallTransDuration", "3000"},
         {"MemoryWallBGFile", texture},
         {"MemoryWallImageSize", "80"},
@@ -314,7 +313,10 @@ TEST_F(SettingsStoreTest, TextRulesOfSingleValues) {
         {"SSTopTextFontName", "", &TSettings::SSTopTextFontName, "Sans"},
         {"SSBottomTextFontName", "Serif", &TSettings::SSBottomTextFontName, "Serif"},
         {"FalseExtension", "", &TSettings::FalseExtension, ".zmt"},
-        {"OpenImageFolder", "", &TSettings::OpenImageFolder, programFolder + "Wallpaper/"},
+        // Only the picture-open dialog fills it; where that dialog starts is the window's.
+        {"OpenImageFolder", "", &TSettings::OpenImageFolder, ""},
+        // The data folder is the one the start found, which may be a new choice.
+        {"DataPath", "/stale/data", &TSettings::DataPath, environment.dataFolder},
         {"MakerWebSite", "https://example.org/", &TSettings::MakerWebSite, "https://example.org/"},
     };
     for (const Case& c : cases) {
