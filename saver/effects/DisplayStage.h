@@ -30,7 +30,7 @@ public:
     DisplayMode mode() const { return mode_; }
 
     // The stage draws what its mode promises. A run picks only modes whose stage is
-    // built; the others show their photos as the plain path does.
+    // built, so a mode becomes playable once its stage says so here.
     virtual bool isBuilt() const { return false; }
     // During a run the view keeps to the primary monitor (one photo, not stretched
     // across bezels) instead of spanning the whole desktop.
@@ -44,7 +44,7 @@ public:
     PhotoArrival photoArrival(const TSettings& settings, const PhotoStep& step) const;
     // How long a shown file stays, in milliseconds, for a delay of `delayMs`; the
     // change to the next file counts in. `stepsShown` counts the files shown since the
-    // slideshow started.
+    // slideshow started; a step is never shorter than the one before it.
     virtual int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const;
 
 protected:
