@@ -64,13 +64,15 @@ double ArmReach(double along, bool outwards) {
 }
 
 // When a cross wipe reaches the point at `fromColumn` and `fromRow` (0 on the centre
-// line, 1 at the edge): an arm's point when its axis gets there, a point of a corner when
-// the widening arms do.
+// line, 1 at the edge): an arm's point when its axis gets there; a point of a corner when
+// the widening arms do (outwards) or when the corner, filling from the picture's corner
+// in towards the arms, does.
 double CrossReach(double fromColumn, double fromRow, bool outwards) {
     const bool inHorizontalArm = fromRow <= kCrossArm;
     const bool inVerticalArm = fromColumn <= kCrossArm;
     if (!inHorizontalArm && !inVerticalArm) {
-        return 0.5 + 0.5 * (std::min(fromRow, fromColumn) - kCrossArm) / (1.0 - kCrossArm);
+        const double fromArm = (std::min(fromRow, fromColumn) - kCrossArm) / (1.0 - kCrossArm);
+        return 0.5 + 0.5 * (outwards ? fromArm : 1.0 - fromArm);
     }
     double reached = 0.5;
     if (inHorizontalArm) {
@@ -82,10 +84,10 @@ double CrossReach(double fromColumn, double fromRow, bool outwards) {
     return reached;
 }
 
-// A cross wipe draws the end picture as an upright cross. In the first half its arms
-// reach out from the centre to the middle of each edge (from the centre) or in from there
-// to the centre (to the centre); in the second half they widen until they fill the
-// corners.
+// A cross wipe draws the end picture as an upright cross. From the centre, its arms reach
+// out to the middle of each edge in the first half and widen until they fill the corners
+// in the second. To the centre, the arms reach in from the middle of each edge to the
+// centre, then the corners fill from the picture's corners in towards the arms.
 void BuildCrossWipe(ThresholdField& field, int code, quint32) {
     const bool outwards = code == 209;
     for (int y = 0; y < field.height; ++y) {
