@@ -3,11 +3,24 @@
 #include "saver/effects/FullScreenStage.h"
 #include "saver/effects/MemoryWallStage.h"
 #include "saver/effects/PhotoPileStage.h"
+#include "saver/effects/StepDelay.h"
 #include "saver/settings/TSettings.h"
+
+#include <algorithm>
 
 namespace orvia {
 
 PhotoArrival DisplayStage::photoArrival(const TSettings& settings, const PhotoStep& step) const {
+    PhotoArrival arrival = transitionArrival(settings, step);
+    // A stage's steps never get shorter as a run goes on, so its first step is the
+    // shortest one a photo can get.
+    const int shortestStepMs = stepIntervalMs(DelaySeconds(settings.SlideshowDelay) * 1000, settings, 0);
+    arrival.transitionMs = std::clamp(arrival.transitionMs, 0, std::max(shortestStepMs, 0));
+    arrival.throughTransition = arrival.throughTransition && arrival.transitionMs > 0;
+    return arrival;
+}
+
+PhotoArrival DisplayStage::transitionArrival(const TSettings& settings, const PhotoStep& step) const {
     return TransitionArrival(settings, step, settings.TransDuration);
 }
 

@@ -29,20 +29,27 @@ public:
 
     DisplayMode mode() const { return mode_; }
 
+    // The stage draws what its mode promises. A run picks only modes whose stage is
+    // built, so a mode becomes playable once its stage says so here.
+    virtual bool isBuilt() const { return false; }
     // During a run the view keeps to the primary monitor (one photo, not stretched
     // across bezels) instead of spanning the whole desktop.
     virtual bool keepsToPrimaryMonitor() const { return false; }
     // The stage composes its pictures at the screen's size, so the view always fits
     // them to the screen whatever the user's scaling options say.
     virtual bool composedAtScreenSize() const { return false; }
-    // A photo comes through a transition during a slideshow, unless the user stepped to it.
-    virtual PhotoArrival photoArrival(const TSettings& settings, const PhotoStep& step) const;
+    // A photo comes through a transition during a slideshow, unless the user stepped to
+    // it. The transition never lasts longer than the step it belongs to, so the next
+    // photo never cuts it short.
+    PhotoArrival photoArrival(const TSettings& settings, const PhotoStep& step) const;
     // How long a shown file stays, in milliseconds, for a delay of `delayMs`; the
     // change to the next file counts in. `stepsShown` counts the files shown since the
-    // slideshow started.
+    // slideshow started; a step is never shorter than the one before it.
     virtual int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const;
 
 protected:
+    // The transition the stage's photos come through, before it is fitted into its step.
+    virtual PhotoArrival transitionArrival(const TSettings& settings, const PhotoStep& step) const;
     // The transition of the user's selection, when transitions are on.
     static PhotoArrival TransitionArrival(const TSettings& settings, const PhotoStep& step, int transitionMs);
 

@@ -10,6 +10,7 @@ class FullScreenStage final : public DisplayStage {
 public:
     constexpr FullScreenStage() : DisplayStage(DisplayMode::FullScreen) {}
 
+    bool isBuilt() const override { return true; }
     bool keepsToPrimaryMonitor() const override { return true; }
     // The transition is part of the time a file is shown, so it is still seen for the
     // whole delay.

@@ -6,7 +6,7 @@
 
 namespace orvia {
 
-PhotoArrival MemoryWallStage::photoArrival(const TSettings& settings, const PhotoStep& step) const {
+PhotoArrival MemoryWallStage::transitionArrival(const TSettings& settings, const PhotoStep& step) const {
     return TransitionArrival(settings, step, settings.MemoryWallTransDuration);
 }
 

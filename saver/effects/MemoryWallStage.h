@@ -11,9 +11,11 @@ public:
     constexpr MemoryWallStage() : DisplayStage(DisplayMode::MemoryWall) {}
 
     bool composedAtScreenSize() const override { return true; }
-    PhotoArrival photoArrival(const TSettings& settings, const PhotoStep& step) const override;
     // Every file after the first is pushed in, and the push is part of its time.
     int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const override;
+
+protected:
+    PhotoArrival transitionArrival(const TSettings& settings, const PhotoStep& step) const override;
 };
 
 }  // namespace orvia

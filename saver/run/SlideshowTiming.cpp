@@ -2,8 +2,6 @@
 
 #include "saver/effects/DisplayStage.h"
 
-#include <algorithm>
-
 namespace orvia {
 
 namespace {
@@ -11,11 +9,6 @@ namespace {
 constexpr int kFastAdvanceMs = 100;
 
 }  // namespace
-
-int DelaySeconds(int position) {
-    const int p = std::clamp(position, 0, 20);
-    return p <= 10 ? p : 5 * p - 40;
-}
 
 QString DelayText(int position) {
     return QStringLiteral("%1 sec").arg(DelaySeconds(position));
@@ -30,13 +23,27 @@ int SlideInterval(int delayPosition, bool fastAdvance, const DisplayStage& stage
     return interval > 0 ? interval : kFastAdvanceMs;
 }
 
-DisplayModePicker::DisplayModePicker(std::function<int(int)> randomBelow) : randomBelow_(std::move(randomBelow)) {}
+DisplayModePicker::DisplayModePicker(std::function<int(int)> randomBelow, Playable playable)
+    : randomBelow_(std::move(randomBelow)), playable_(std::move(playable)) {}
+
+bool DisplayModePicker::StageIsBuilt(DisplayMode mode) {
+    return StageFor(mode).isBuilt();
+}
 
 DisplayMode DisplayModePicker::CurrentDisplayMode(const QString& slideshowMode) {
-    for (int tries = 0; pick_ == DisplayMode::None && tries < kMaxTries; ++tries) {
+    const auto pickable = [&](int position) {
+        return position < slideshowMode.size() && slideshowMode[position] == u'1' && playable_(DisplayModeAt(position));
+    };
+    bool anyPickable = false;
+    for (int position = 0; position < kDisplayModeCount; ++position) {
+        anyPickable = anyPickable || pickable(position);
+    }
+    for (int tries = 0; anyPickable && pick_ == DisplayMode::None && tries < kMaxTries; ++tries) {
         const int position = randomBelow_(100) % kDisplayModeCount;
-        const bool enabled = position < slideshowMode.size() && slideshowMode[position] == u'1';
-        pick_ = enabled ? DisplayModeAt(position) : DisplayMode::None;
+        pick_ = pickable(position) ? DisplayModeAt(position) : DisplayMode::None;
+    }
+    if (pick_ == DisplayMode::None) {
+        pick_ = DisplayMode::FullScreen;
     }
     return pick_;
 }

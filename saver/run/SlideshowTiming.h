@@ -1,6 +1,7 @@
 #pragma once
 
 #include "saver/effects/DisplayMode.h"
+#include "saver/effects/StepDelay.h"
 
 #include <QString>
 #include <functional>
@@ -9,10 +10,7 @@ namespace orvia {
 
 // How long a file stays, and which display mode a run uses.
 
-// The delay of slider position `position` (0..20) in seconds: the position itself
-// up to 10, then 15, 20, ... 60.
-int DelaySeconds(int position);
-// "5 sec"
+// "5 sec": the delay of slider position `position`.
 QString DelayText(int position);
 
 class DisplayStage;
@@ -25,22 +23,29 @@ struct TSettings;
 int SlideInterval(int delayPosition, bool fastAdvance, const DisplayStage& stage, const TSettings& settings,
                   int stepsShown);
 
-// The display mode of a run, picked at random among the enabled modes and kept until reset.
+// The display mode of a run, picked at random among the enabled modes that can be
+// played, and kept until reset.
 class DisplayModePicker {
 public:
     static constexpr int kMaxTries = 1000;
+    // Whether a run may play `mode`.
+    using Playable = std::function<bool(DisplayMode)>;
 
-    // `randomBelow(n)` gives a random integer in [0, n).
-    explicit DisplayModePicker(std::function<int(int)> randomBelow);
+    // `randomBelow(n)` gives a random integer in [0, n). By default a mode can be played
+    // once its stage is built.
+    explicit DisplayModePicker(std::function<int(int)> randomBelow, Playable playable = StageIsBuilt);
 
     // The pick, made first when none is held. `slideshowMode` holds one character per
-    // mode in the order above, "1" enabling it. With no mode enabled the answer is
-    // DisplayMode::None, and the next question tries again.
+    // mode in the order above, "1" enabling it. When it enables no mode that can be
+    // played, the run shows full screen display.
     DisplayMode CurrentDisplayMode(const QString& slideshowMode);
     void ResetDisplayModePick() { pick_ = DisplayMode::None; }
 
+    static bool StageIsBuilt(DisplayMode mode);
+
 private:
     std::function<int(int)> randomBelow_;
+    Playable playable_;
     DisplayMode pick_ = DisplayMode::None;
 };
 

@@ -11,7 +11,6 @@ namespace orvia {
 
 namespace {
 
-constexpr int kBuildUpStrips = 16;
 constexpr double kBlindShare = 1.0 / 12.0;
 // Uneven blinds repeat these relative slat widths across the picture; each slat opens
 // from its leading edge, the later ones a little later.
@@ -30,23 +29,6 @@ struct Direction {
 
 double Along(double position, bool backward) {
     return backward ? 1.0 - position : position;
-}
-
-// Build-ups fill one strip after the other; each strip fills along its length.
-void BuildBuildUp(ThresholdField& field, int code, quint32) {
-    const Direction direction = code == 57   ? Direction{Strips::Columns, false}
-                                : code == 58 ? Direction{Strips::Columns, true}
-                                : code == 59 ? Direction{Strips::Rows, false}
-                                             : Direction{Strips::Rows, true};
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const bool columns = direction.strips == Strips::Columns;
-            const double across = Along(columns ? field.u(x) : field.v(y), direction.backward);
-            const double along = columns ? field.v(y) : field.u(x);
-            const int strip = std::min(kBuildUpStrips - 1, int(across * kBuildUpStrips));
-            field.at(x, y) = float((strip + along) / kBuildUpStrips);
-        }
-    }
 }
 
 // Horizontal blinds are slats of rows, each opening downwards at the same time.
@@ -114,9 +96,6 @@ void BuildRectangles(ThresholdField& field, int code, quint32) {
 }  // namespace
 
 TransitionRenderer OtherEffectFor(int code) {
-    if (TransitionRenderer buildUp = RevealRendererFor<&BuildBuildUp, 57, 58, 59, 60>(code)) {
-        return buildUp;
-    }
     if (TransitionRenderer blinds = RevealRendererFor<&BuildBlinds, 159, 160>(code)) {
         return blinds;
     }

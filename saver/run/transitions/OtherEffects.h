@@ -4,8 +4,9 @@
 
 namespace orvia {
 
-// "Other" and the unused rectangle codes: build-ups strip by strip, even and uneven
-// blinds, and rectangles that appear in a wave across the picture. Null for other codes.
+// "Other" (but for the build-ups, which are slides) and the unused rectangle codes: even
+// and uneven blinds, and rectangles that appear in a wave across the picture. Null for
+// other codes.
 TransitionRenderer OtherEffectFor(int code);
 
 }  // namespace orvia

@@ -112,7 +112,6 @@ double ShapeGauge(Shape shape, double x, double y) {
     case Shape::Rectangle: return std::max(std::abs(x), std::abs(y));
     case Shape::Circle: return std::sqrt(x * x + y * y);
     case Shape::Diamond: return std::abs(x) + std::abs(y);
-    case Shape::Cross: return std::min(std::abs(x), std::abs(y));
     case Shape::DiagonalCross: return std::min(std::abs(x - y), std::abs(x + y));
     case Shape::Heart: y -= kHeartNotchHeight; break;
     default: break;
@@ -125,8 +124,7 @@ double ShapeGauge(Shape shape, double x, double y) {
 }
 
 bool ShapeFollowsArea(Shape shape) {
-    return shape == Shape::Rectangle || shape == Shape::Diamond || shape == Shape::Cross ||
-           shape == Shape::DiagonalCross;
+    return shape == Shape::Rectangle || shape == Shape::Diamond || shape == Shape::DiagonalCross;
 }
 
 int SquareCellColumns(const ThresholdField& field, int rows) {

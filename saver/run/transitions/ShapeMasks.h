@@ -6,19 +6,7 @@
 
 namespace orvia {
 
-enum class Shape {
-    Rectangle,
-    Triangle,
-    Circle,
-    Diamond,
-    Heart,
-    Star5,
-    Star6,
-    Explosion,
-    LightningBolt,
-    Cross,
-    DiagonalCross
-};
+enum class Shape { Rectangle, Triangle, Circle, Diamond, Heart, Star5, Star6, Explosion, LightningBolt, DiagonalCross };
 
 // How far the point (x, y) lies from the shape's centre, in units of the shape's size:
 // the shape grown to size s covers exactly the points whose gauge is at most s, so

@@ -139,6 +139,35 @@ Layers Unroll(const TransitionFrame& frame) {
     return layers;
 }
 
+// The strips a build-up lays: few enough that each is seen flying in.
+constexpr int kBuildUpStrips = 7;
+
+// A build-up lays the end picture strip by strip against the side Forward = false (left
+// or top) or true (right or bottom): each strip flies in from beyond the opposite side and
+// lands on the strips already laid, then the next one sets off.
+template <bool Horizontal, bool Forward>
+Layers BuildUp(const TransitionFrame& frame) {
+    const QImage& end = frame.end;
+    const int extent = Horizontal ? end.width() : end.height();
+    const auto laidLength = [extent](int strips) { return int(std::lround(double(strips) * extent / kBuildUpStrips)); };
+    const double strips = frame.progress * kBuildUpStrips;
+    const int landed = std::min(kBuildUpStrips, int(strips));
+    const int laid = laidLength(landed);
+    Layers layers{Whole(frame.start)};
+    if (laid > 0) {
+        const QRect stack = Band<Horizontal>(end, Forward ? extent - laid : 0, laid);
+        layers.push_back({&end, stack, stack});
+    }
+    if (landed < kBuildUpStrips) {
+        const int length = laidLength(landed + 1) - laid;
+        const int place = Forward ? extent - laid - length : laid;
+        const int setOff = Forward ? -length : extent;
+        const auto at = int(std::lround(setOff + (strips - landed) * (place - setOff)));
+        layers.push_back({&end, Band<Horizontal>(end, place, length), Band<Horizontal>(end, at, length)});
+    }
+    return layers;
+}
+
 }  // namespace
 
 TransitionRenderer SlideEffectFor(int code) {
@@ -155,6 +184,10 @@ TransitionRenderer SlideEffectFor(int code) {
     case 22: return &RenderLayers<SlideOut<0, 1>>;
     case 23: return &RenderLayers<Push<0, -1>>;
     case 24: return &RenderLayers<SlideOut<0, -1>>;
+    case 57: return &RenderLayers<BuildUp<true, false>>;
+    case 58: return &RenderLayers<BuildUp<true, true>>;
+    case 59: return &RenderLayers<BuildUp<false, false>>;
+    case 60: return &RenderLayers<BuildUp<false, true>>;
     case 61: return &RenderLayers<Unroll<true, false>>;
     case 62: return &RenderLayers<Unroll<true, true>>;
     case 63: return &RenderLayers<Unroll<false, false>>;

@@ -4,8 +4,9 @@
 
 namespace orvia {
 
-// The effects that move whole pictures: slides (group "Slides"), pushes and squeezes
-// (group "Pushes"), the page flips 186..189 and the unrolls 61..64. Null for other codes.
+// The effects that move whole pictures or strips of them: slides (group "Slides"), pushes
+// and squeezes (group "Pushes"), the page flips 186..189, the unrolls 61..64 and the
+// build-ups 57..60. Null for other codes.
 TransitionRenderer SlideEffectFor(int code);
 
 }  // namespace orvia

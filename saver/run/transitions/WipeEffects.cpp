@@ -25,8 +25,9 @@ constexpr double kToothDepth = 0.15;
 constexpr double kTeeth = 8.0;
 // The random spread of a speckled edge, as a share of the picture.
 constexpr float kSpeckle = 0.25f;
-// The width of a soft edge as a share of the picture.
-constexpr double kSoftEdge = 1.0 / 16.0;
+// The width of a soft edge as a share of the picture: wide enough that the end picture
+// is seen fading in across it rather than as a slightly blurred hard edge.
+constexpr double kSoftEdge = 1.0 / 4.0;
 
 double Centred(double c) {
     return 2.0 * c - 1.0;

@@ -17,6 +17,11 @@ TEST(DisplayStage, EachModeHasItsStageAndNoPickHasThePlainPath) {
          {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
         EXPECT_FALSE(StageFor(mode).keepsToPrimaryMonitor()) << "mode " << int(mode) << " spans the desktop";
     }
+    EXPECT_TRUE(StageFor(DisplayMode::FullScreen).isBuilt());
+    for (DisplayMode mode :
+         {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+        EXPECT_FALSE(StageFor(mode).isBuilt()) << "mode " << int(mode) << " draws nothing of its own yet";
+    }
     EXPECT_TRUE(StageFor(DisplayMode::PhotoPile).composedAtScreenSize());
     EXPECT_TRUE(StageFor(DisplayMode::MemoryWall).composedAtScreenSize());
     EXPECT_FALSE(StageFor(DisplayMode::FullScreen).composedAtScreenSize());
@@ -42,6 +47,7 @@ TEST(DisplayStage, APhotoComesThroughTheModesTransitionOnlyAsASlideshowStep) {
         {DisplayMode::None, true, true, false, true, 2500},
     };
     TSettings settings;
+    settings.SlideshowDelay = 10;  // steps long enough for every transition
     settings.TransDuration = 2500;
     settings.MemoryWallTransDuration = 4500;
     for (const ArrivalCase& c : cases) {
@@ -50,6 +56,31 @@ TEST(DisplayStage, APhotoComesThroughTheModesTransitionOnlyAsASlideshowStep) {
             StageFor(c.mode).photoArrival(settings, PhotoStep{c.slideshowActive, c.userStepped});
         EXPECT_EQ(arrival.throughTransition, c.throughTransition) << "mode " << int(c.mode);
         EXPECT_EQ(arrival.transitionMs, c.transitionMs) << "mode " << int(c.mode);
+    }
+}
+
+struct CapCase {
+    DisplayMode mode;
+    int delayPosition;
+    int transitionMs;
+};
+
+// The next photo comes one step after this one; its transition must be over by then.
+TEST(DisplayStage, ATransitionNeverOutlastsItsStep) {
+    const CapCase cases[] = {
+        {DisplayMode::FullScreen, 2, 3000},  // the step is the delay plus the transition
+        {DisplayMode::FullScreen, 0, 3000}, {DisplayMode::MemoryWall, 2, 2000},  // a first wall step is the delay alone
+        {DisplayMode::None, 1, 1000},       {DisplayMode::Multishow, 0, 0},
+    };
+    TSettings settings;
+    settings.TransEnabled = true;
+    settings.TransDuration = 3000;
+    settings.MemoryWallTransDuration = 3000;
+    for (const CapCase& c : cases) {
+        settings.SlideshowDelay = c.delayPosition;
+        const PhotoArrival arrival = StageFor(c.mode).photoArrival(settings, PhotoStep{true, false});
+        EXPECT_EQ(arrival.transitionMs, c.transitionMs) << "mode " << int(c.mode) << " delay " << c.delayPosition;
+        EXPECT_EQ(arrival.throughTransition, c.transitionMs > 0) << "mode " << int(c.mode);
     }
 }
 

@@ -19,13 +19,16 @@ using test::TransitionStart;
 
 const QSet<int> kGeometricGroups{0, 1, 2, 3, 4, 5, 10, 11, 12, 13};
 const QSet<int> kUnusedFades{2, 3};
+// The build-ups of group "Other", whose strips fly in.
+const QSet<int> kBuildUps{57, 58, 59, 60};
 // Groups whose effects only ever add end picture pixels: the wipes of every kind (the
 // others move, scale or blend the pictures).
 const QSet<int> kRevealingGroups{2, 3, 4, 5};
 const QSet<int> kSpeckledWipes{147, 148, 149, 150};
 
 bool IsGeometricCode(const TransitionCatalogue::Entry& entry) {
-    return kGeometricGroups.contains(entry.group) || kUnusedFades.contains(entry.code);
+    return kGeometricGroups.contains(entry.group) || kUnusedFades.contains(entry.code) ||
+           kBuildUps.contains(entry.code);
 }
 
 std::vector<int> GeometricCodes() {
@@ -44,7 +47,7 @@ bool HasUnwrittenPixel(const QImage& frame) {
 }
 
 TEST(GeometricEffects, TheLookupServesExactlyTheGeometricCodes) {
-    EXPECT_EQ(GeometricCodes().size(), 119u);
+    EXPECT_EQ(GeometricCodes().size(), 123u);
     for (const auto* entry = TransitionCatalogue::begin(); entry != TransitionCatalogue::end(); ++entry) {
         EXPECT_EQ(GeometricEffectFor(entry->code) != nullptr, IsGeometricCode(*entry)) << entry->code;
     }
@@ -121,8 +124,8 @@ TEST(GeometricEffects, SoftWipeBlendsABandAtItsEdge) {
     for (int x = 0; x < frame.width(); ++x) {
         blended += frame.pixel(x, 50) != start.pixel(x, 50) && frame.pixel(x, 50) != end.pixel(x, 50) ? 1 : 0;
     }
-    EXPECT_GT(blended, 3);
-    EXPECT_LT(blended, 20);
+    EXPECT_GT(blended, 30) << "a quarter of the width";
+    EXPECT_LT(blended, 45);
 }
 
 TEST(GeometricEffects, CrossFadeMixesThePicturesEvenlyHalfway) {
@@ -156,6 +159,18 @@ TEST(GeometricEffects, PushMovesBothPictures) {
     const QImage frame = RenderTransitionFrame(GeometricEffectFor(17), start, end, 0.25);
     EXPECT_EQ(frame.copy(0, 0, 40, 120), end.copy(120, 0, 40, 120));
     EXPECT_EQ(frame.copy(40, 0, 120, 120), start.copy(0, 0, 120, 120));
+}
+
+// Seven strips of 18 columns: halfway, three lie against the left side and the fourth is
+// halfway through its flight from beyond the right side.
+TEST(GeometricEffects, BuildUpFromLeftLaysStripsThatFlyInFromTheRight) {
+    const QImage start = TransitionStart(126, 96);
+    const QImage end = TransitionEnd(126, 96);
+    const QImage frame = RenderTransitionFrame(GeometricEffectFor(57), start, end, 0.5);
+    EXPECT_EQ(frame.copy(0, 0, 54, 96), end.copy(0, 0, 54, 96));
+    EXPECT_EQ(frame.copy(54, 0, 36, 96), start.copy(54, 0, 36, 96));
+    EXPECT_EQ(frame.copy(90, 0, 18, 96), end.copy(54, 0, 18, 96));
+    EXPECT_EQ(frame.copy(108, 0, 18, 96), start.copy(108, 0, 18, 96));
 }
 
 TEST(GeometricEffects, ShrinkToTopLeftScalesTheStartPictureIntoTheCorner) {

@@ -19,9 +19,12 @@ using test::TransitionStart;
 
 const QSet<int> kPatternGroups{6, 7, 8, 9, 14, 15, 16, 17};
 const QSet<int> kUnusedRectangles{165, 166, 167, 168};
+// "Other" effects whose strips fly in rather than appear in place.
+const QSet<int> kBuildUps{57, 58, 59, 60};
 
 bool IsPatternCode(const TransitionCatalogue::Entry& entry) {
-    return kPatternGroups.contains(entry.group) || kUnusedRectangles.contains(entry.code);
+    return (kPatternGroups.contains(entry.group) && !kBuildUps.contains(entry.code)) ||
+           kUnusedRectangles.contains(entry.code);
 }
 
 std::vector<int> PatternCodes() {
@@ -29,7 +32,7 @@ std::vector<int> PatternCodes() {
 }
 
 TEST(PatternEffects, TheLookupServesExactlyThePatternCodes) {
-    EXPECT_EQ(PatternCodes().size(), 105u);
+    EXPECT_EQ(PatternCodes().size(), 101u);
     for (const auto* entry = TransitionCatalogue::begin(); entry != TransitionCatalogue::end(); ++entry) {
         EXPECT_EQ(PatternEffectFor(entry->code) != nullptr, IsPatternCode(*entry)) << entry->code;
     }
@@ -100,12 +103,9 @@ TEST(PatternEffects, SweepClockwiseTurnsFromTwelveOClock) {
     EXPECT_TRUE(ShowsEnd(counter, end, 30, 20));
 }
 
-TEST(PatternEffects, BuildUpFromLeftAndHorizontalBlindsAtHalfWay) {
+TEST(PatternEffects, HorizontalBlindsAtHalfWay) {
     const QImage start = TransitionStart(128, 96);
     const QImage end = TransitionEnd(128, 96);
-    const QImage buildUp = RenderTransitionFrame(PatternEffectFor(57), start, end, 0.5);
-    EXPECT_EQ(buildUp.copy(0, 0, 64, 96), end.copy(0, 0, 64, 96));
-    EXPECT_EQ(buildUp.copy(64, 0, 64, 96), start.copy(64, 0, 64, 96));
     const QImage blinds = RenderTransitionFrame(PatternEffectFor(159), start, end, 0.5);
     EXPECT_NEAR(EndPictureShare(blinds, end), 0.5, 0.1);
     EXPECT_TRUE(ShowsEnd(blinds, end, 10, 0));

@@ -207,7 +207,7 @@ TEST(Slideshow, APlayingVideoHoldsTheTimerUntilItsTrackEnds) {
     EXPECT_EQ(run.shown[1].at, 32010) << "the next file follows one interval after the end";
 }
 
-TEST(Slideshow, TransitionTimeAndTheMemoryWallPan) {
+TEST(Slideshow, TransitionTimeCountsInAndAStoredWallPlaysFullScreen) {
     SimulatedRun fullScreen({{0}, {0}});
     fullScreen.settings.TransEnabled = true;
     fullScreen.settings.SlideshowDelay = 12;
@@ -217,15 +217,13 @@ TEST(Slideshow, TransitionTimeAndTheMemoryWallPan) {
 
     SimulatedRun wall({{0}, {0}, {0}});
     wall.settings.SlideshowMode = QStringLiteral("0001");
+    wall.settings.TransEnabled = true;
     wall.settings.SlideshowDelay = 5;
     wall.randomValue = 3;
     wall.slideshow().ActivateSlideshow(true);
-    wall.slideshow().countMemoryWallStep();
     wall.runUntil(1);
-    EXPECT_EQ(wall.interval(), 5000) << "the first file on the wall has no pan";
-    wall.slideshow().countMemoryWallStep();
-    wall.runUntil(5001);
-    EXPECT_EQ(wall.interval(), 8000);
+    EXPECT_EQ(wall.slideshow().CurrentDisplayMode(), DisplayMode::FullScreen) << "the memory wall is not built yet";
+    EXPECT_EQ(wall.interval(), 6500);
 }
 
 TEST(Slideshow, APendingPauseSwallowsTheComingTick) {

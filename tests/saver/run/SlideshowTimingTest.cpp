@@ -52,9 +52,13 @@ std::function<int(int)> playback(QList<int> values, int* calls) {
     };
 }
 
+bool EveryMode(DisplayMode) {
+    return true;
+}
+
 TEST(DisplayModePicker, PicksOnlyEnabledModesAndKeepsThePick) {
     int calls = 0;
-    DisplayModePicker picker(playback({0, 1, 2}, &calls));
+    DisplayModePicker picker(playback({0, 1, 2}, &calls), EveryMode);
     EXPECT_EQ(picker.CurrentDisplayMode("0010"), DisplayMode::PhotoPile);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(picker.CurrentDisplayMode("0010"), DisplayMode::PhotoPile) << "the pick holds for the run";
@@ -62,7 +66,7 @@ TEST(DisplayModePicker, PicksOnlyEnabledModesAndKeepsThePick) {
 
     picker.ResetDisplayModePick();
     calls = 0;
-    DisplayModePicker again(playback({4, 7}, &calls));
+    DisplayModePicker again(playback({4, 7}, &calls), EveryMode);
     EXPECT_EQ(again.CurrentDisplayMode("1001"), DisplayMode::FullScreen) << "4 mod 4 is the first mode";
 }
 
@@ -71,19 +75,32 @@ TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
     std::set<DisplayMode> picks;
     for (int run = 0; run < 200; ++run) {
         DisplayModePicker picker(
-            [&seed](int bound) { return (seed = (seed * 1103515245 + 12345) & 0x7fffffff) % bound; });
+            [&seed](int bound) { return (seed = (seed * 1103515245 + 12345) & 0x7fffffff) % bound; }, EveryMode);
         picks.insert(picker.CurrentDisplayMode("1001"));
     }
     EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));
 }
 
-TEST(DisplayModePicker, NoEnabledModeGivesUpAfterAThousandTries) {
+// Only full screen display is built: whatever the stored modes, a run plays it, and a
+// string that allows no built mode costs no draw.
+TEST(DisplayModePicker, ARunPlaysOnlyModesWhoseStageIsBuilt) {
+    const std::pair<QString, int> cases[] = {{"1000", 1}, {"1111", 1}, {"1001", 1}, {"0001", 0},
+                                             {"0110", 0}, {"0000", 0}, {"", 0}};
+    for (const auto& [stored, draws] : cases) {
+        int calls = 0;
+        DisplayModePicker picker(playback({0}, &calls));
+        EXPECT_EQ(picker.CurrentDisplayMode(stored), DisplayMode::FullScreen) << stored.toStdString();
+        EXPECT_EQ(calls, draws) << stored.toStdString();
+    }
+}
+
+TEST(DisplayModePicker, FullScreenDisplayWhenAThousandDrawsMissTheEnabledMode) {
     int calls = 0;
-    DisplayModePicker picker(playback({0, 1, 2, 3}, &calls));
-    EXPECT_EQ(picker.CurrentDisplayMode("0000"), DisplayMode::None);
+    DisplayModePicker picker(playback({0, 1, 2}, &calls), EveryMode);
+    EXPECT_EQ(picker.CurrentDisplayMode("0001"), DisplayMode::FullScreen);
     EXPECT_EQ(calls, 1000);
-    EXPECT_EQ(picker.CurrentDisplayMode("0000"), DisplayMode::None);
-    EXPECT_EQ(calls, 2000) << "a later question tries again";
+    EXPECT_EQ(picker.CurrentDisplayMode("0001"), DisplayMode::FullScreen) << "the pick holds";
+    EXPECT_EQ(calls, 1000);
 }
 
 }  // namespace
