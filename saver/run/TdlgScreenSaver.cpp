@@ -173,7 +173,8 @@ void TdlgScreenSaver::buildControls() {
     connect(popSS_, &QMenu::aboutToShow, inputGrab_, &RunInputGrab::release);
     connect(popSS_, &QMenu::aboutToHide, this, [this] {
         QTimer::singleShot(0, this, [this] {
-            if (isVisible()) {
+            // Unless the chosen item opened the configuration window, which needs them.
+            if (isVisible() && !flags().configurationOpen) {
                 inputGrab_->take();
             }
         });
