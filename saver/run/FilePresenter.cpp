@@ -127,14 +127,27 @@ void FilePresenter::finishLoad() {
 // Pictures go to the view; text, fonts and documents to the extra-formats window,
 // videos and sounds to its multimedia panel. False when nothing could be shown.
 bool FilePresenter::showByKind(TFileRecord& record) {
+    if (record.Kind == mkImage) {
+        hideExFormats();
+        return loadPhoto(record);
+    }
+    dropPicture();
     switch (record.Kind) {
-    case mkImage: hideExFormats(); return loadPhoto(record);
     case mkText:
     case mkCommonWindows: return showInExFormats(record);
     case mkSound:
     case mkVideo: return playMedia(record);
     default: failed(); return false;
     }
+}
+
+// A file that is not a picture covers the view, so the picture under it goes: the next
+// transition then starts from the plain background that was really on screen, not from
+// a picture (or the last frame of an animation) shown files ago.
+void FilePresenter::dropPicture() {
+    gifTimer_->stop();
+    animation_.stop();
+    host_.targetView().clear();
 }
 
 // The panel plays the file; the end of its track re-arms the slideshow.

@@ -82,6 +82,7 @@ private:
     void runTransition(ImageView& view, int durationMs);
     bool showByKind(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
+    void dropPicture();
     bool showInExFormats(const TFileRecord& record);
     bool playMedia(const TFileRecord& record);
     void yieldBackgroundMusic(const TFileRecord& record);

@@ -12,6 +12,8 @@ namespace orvia {
 class QtSlideshowTimer final : public SlideshowTimer {
 public:
     explicit QtSlideshowTimer(std::function<void()> onTick) {
+        // A coarse timer may tick up to 5 % early, and a file must stay its whole delay.
+        timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(onTick)] { tick(); });
     }
     void setInterval(int milliseconds) override { timer_.setInterval(milliseconds); }

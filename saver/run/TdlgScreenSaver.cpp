@@ -13,6 +13,7 @@
 #include "saver/run/DesktopPlacement.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/RunFlags.h"
+#include "saver/run/RunInputGrab.h"
 #include "saver/run/RunLog.h"
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
@@ -97,6 +98,7 @@ TdlgScreenSaver::TdlgScreenSaver(QWidget* parent) : QDialog(parent) {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
+    inputGrab_ = new RunInputGrab(*this);
     buildControls();
     // FormCreate: placed for the desktop; the view's content is centred by the view.
     PositionOnDesktop(false);
@@ -166,6 +168,17 @@ void TdlgScreenSaver::buildControls() {
     connect(CommenceTimer_, &QTimer::timeout, this, &TdlgScreenSaver::CommenceTimerTimer);
 
     popSS_ = new QMenu(this);
+    // The open menu holds the keys and the pointer itself and lets the display's grabs
+    // go when it closes; the run takes them back once it has.
+    connect(popSS_, &QMenu::aboutToShow, inputGrab_, &RunInputGrab::release);
+    connect(popSS_, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            // Unless the chosen item opened the configuration window, which needs them.
+            if (isVisible() && !flags().configurationOpen) {
+                inputGrab_->take();
+            }
+        });
+    });
     connect(popSS_->addAction(QStringLiteral("Previous File")), &QAction::triggered, this,
             [this] { imgPreviousClick(false); });
     connect(popSS_->addAction(QStringLiteral("Next File")), &QAction::triggered, this,
@@ -258,6 +271,7 @@ void TdlgScreenSaver::FormShow() {
     pnlToolbar_->setPalette(toolbarPalette);
     pnlToolbar_->setVisible(settings.SSToolButton);
     SetSSRunning(true);
+    inputGrab_->take();
     run.startPoint = QCursor::pos();
     ieSS_->clear();
     if (!settings.SSToolButton) {
@@ -320,6 +334,10 @@ void TdlgScreenSaver::SetSSRunning(bool running) {
 // the program before it is delivered.
 bool TdlgScreenSaver::eventFilter(QObject* watched, QEvent* event) {
     if (!filterInstalled_ || !engine_ || !flags().running) {
+        return false;
+    }
+    // Like any open menu, the pop-up menu has the keys while it is open.
+    if (popSS_->isVisible() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         return false;
     }
     if (watched == ieSS_) {
@@ -510,6 +528,8 @@ void TdlgScreenSaver::imgConfigClick() {
     const QCursor kept = ieSS_->cursor();
     ieSS_->setCursor(Qt::ArrowCursor);
     setCursor(Qt::ArrowCursor);
+    // The configuration window needs the keys and the pointer for itself.
+    inputGrab_->release();
     configuration_->showModalOverRun();
     run.configurationOpen = false;
     imgExitClick();
@@ -540,6 +560,11 @@ bool TdlgScreenSaver::toolbarShown() const {
 // is connected.
 void TdlgScreenSaver::MuteSound(bool mute) {
     muted_ = mute;
+}
+
+void TdlgScreenSaver::hideEvent(QHideEvent* event) {
+    inputGrab_->release();
+    QDialog::hideEvent(event);
 }
 
 void TdlgScreenSaver::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@ namespace orvia {
 
 class ConfigurationHost;
 class ImageView;
+class RunInputGrab;
 class SlideshowEngine;
 struct RunFlags;
 
@@ -81,6 +82,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -116,6 +118,7 @@ private:
     QLabel* lblSSWarning_ = nullptr;
     QTimer* CommenceTimer_ = nullptr;
     QMenu* popSS_ = nullptr;
+    RunInputGrab* inputGrab_ = nullptr;
     QAction* continuePlaying_ = nullptr;
     QAction* pausePlayback_ = nullptr;
     bool muted_ = false;

@@ -95,6 +95,10 @@ void TfrmExFormats::hideAll() {
 void TfrmExFormats::setBackground(const QColor& colour, std::optional<QColor> gradientTo) {
     background_ = colour;
     gradientTo_ = gradientTo;
+    // Videos and sounds play on the same background as everything else.
+    mmPanel_->setColor(colour);
+    mmPanel_->setGradientColor2(gradientTo.value_or(colour));
+    mmPanel_->setDrawGradient(gradientTo && *gradientTo != colour);
     update();
 }
 

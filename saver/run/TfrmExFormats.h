@@ -50,8 +50,8 @@ public:
     // stopped.
     void hideAll();
 
-    // The background behind the panels: one colour, or a vertical gradient to
-    // `gradientTo` when that is given and differs.
+    // The background behind the panels and of the multimedia panel: one colour, or a
+    // vertical gradient to `gradientTo` when that is given and differs.
     void setBackground(const QColor& colour, std::optional<QColor> gradientTo);
 
     QTextEdit* textPanel() const { return textPanel_; }

@@ -28,6 +28,8 @@ public:
     double progress() const;
     // The frame at this moment.
     const QImage& frame();
+    // The picture the running transition started from (null when none runs).
+    const QImage& startFrame() const { return start_; }
     // Looks at the clock: asks for a new frame while running, ends the transition once
     // its time is up. The timer calls it; tests with their own clock call it directly.
     void tick();

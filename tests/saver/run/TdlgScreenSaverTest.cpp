@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTest>
 
 #include <climits>
 
@@ -290,6 +292,118 @@ TEST_F(ScreenSaverRun, AStepAskedForDuringATransitionComesAfterItWithoutOne) {
     ASSERT_TRUE(test::WaitUntil([&] { return run.engine.fileSource()->currentFile().Filename != first; }));
     EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning()) << "the stepped-to file comes without a transition";
     EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, run.engine.fileSource()->GridControl().RowFilename(1));
+}
+
+// A transition starts from what the screen showed: after a text file that is the plain
+// background, not the photo shown before the text.
+TEST_F(ScreenSaverRun, ATransitionAfterATextFileStartsFromThePlainBackground) {
+    const QString folder = test::freshFolder(QStringLiteral("photos and a note"));
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        photo.save(QDir(folder).filePath(name), "JPG");
+    }
+    test::writeFile(QDir(folder).filePath("note.txt"), "A note between the photos.");
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "TextOn", "TRUE");
+    WriteRegString(kSettingsKey, "SlideshowDelay", "1");
+    WriteRegString(kSettingsKey, "TransEnabled", "TRUE");
+    WriteRegString(kSettingsKey, "TransDuration", "2000");
+    Run run;
+    run.screenSaver.show();
+    // The play order is a cycle: a photo, the note, then the other photo.
+    bool photoShown = false;
+    bool textShownAfterAPhoto = false;
+    ASSERT_TRUE(test::WaitUntil(
+        [&] {
+            const TFileRecord& shown = run.engine.fileSource()->currentFile();
+            textShownAfterAPhoto = textShownAfterAPhoto || (photoShown && shown.Kind == mkText);
+            photoShown = photoShown || shown.Kind == mkImage;
+            return textShownAfterAPhoto && shown.Kind == mkImage && run.screenSaver.ieSS().transitionRunning();
+        },
+        30000));
+    const QImage start = run.screenSaver.ieSS().transitionPlayer().startFrame();
+    ASSERT_FALSE(start.isNull());
+    int redPixels = 0;
+    for (int y = 0; y < start.height(); y += 8) {
+        for (int x = 0; x < start.width(); x += 8) {
+            const QColor c = start.pixelColor(x, y);
+            redPixels += c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(redPixels, 0) << "the photo shown before the note flashes up again";
+    run.screenSaver.close();
+}
+
+// While the pop-up menu is open its keys move through the menu; they neither step the
+// slideshow nor end the run.
+TEST_F(ScreenSaverRun, KeysBelongToTheOpenPopUpMenu) {
+    Run run;
+    run.start();
+    QMenu& menu = run.screenSaver.popSS();
+    const auto openMenu = [&] {
+        // Clicked where the pointer is, so that the click is not also a move that ends the
+        // run, and long after any earlier click, so that it is no double click.
+        QWindow* window = run.screenSaver.windowHandle();
+        const int afterMs = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+        QTest::mousePress(window, Qt::RightButton, {}, window->mapFromGlobal(RunFlags::Process().startPoint), afterMs);
+        return test::WaitUntil([&] { return menu.isVisible(); });
+    };
+    const auto currentName = [&] { return run.engine.fileSource()->currentFile().Filename; };
+    const QString first = currentName();
+    ASSERT_TRUE(openMenu());
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Down);
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(currentName(), first) << "Down moves through the menu";
+    ASSERT_NE(menu.activeAction(), nullptr);
+    EXPECT_EQ(menu.activeAction()->text(), "Next File");
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
+    EXPECT_FALSE(run.ended()) << "Return chooses the highlighted item";
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return currentName() == run.engine.fileSource()->GridControl().RowFilename(1); }));
+
+    ASSERT_TRUE(openMenu());
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(run.ended()) << "Esc closes the menu only";
+    run.screenSaver.close();
+}
+
+// Videos and sounds play on the run's background: one colour, or a gradient from the
+// first colour at the top to the second at the bottom when the two differ.
+TEST_F(ScreenSaverRun, SoundsPlayOnTheBackgroundColours) {
+    ASSERT_TRUE(test::PrivateSoundServer::start()) << "the private PulseAudio server did not start";
+    const QString folder = test::freshFolder(QStringLiteral("sounds"));
+    const QString sound = QDir(folder).filePath("tone.wav");
+    ASSERT_TRUE(tools::TestMediaMaker::writeSilentWav(sound, 5000));
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "SoundOn", "TRUE");
+    struct Case {
+        const char* colour;
+        const char* colour2;
+        QColor top, bottom;
+    };
+    for (const Case& c : {Case{"$00008000", "$00008000", QColor(0, 128, 0), QColor(0, 128, 0)},
+                          Case{"$00008000", "$00800000", QColor(0, 128, 0), QColor(0, 0, 128)}}) {
+        WriteRegString(kSettingsKey, "BackgroundColour", c.colour);
+        WriteRegString(kSettingsKey, "BackgroundColour2", c.colour2);
+        Run run;
+        run.screenSaver.show();
+        ASSERT_TRUE(test::WaitUntil([&] {
+            const TMMDisplay2* panel = run.engine.filePresenter().mediaPanel();
+            return panel && panel->isVisible() && panel->fileName() == sound;
+        }));
+        const QImage shown = run.engine.filePresenter().mediaPanel()->grab().toImage();
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+        };
+        const QColor top = shown.pixelColor(shown.width() / 2, 1);
+        const QColor bottom = shown.pixelColor(shown.width() / 2, shown.height() - 2);
+        EXPECT_TRUE(near(top, c.top)) << c.colour2 << " top " << top.name().toStdString();
+        EXPECT_TRUE(near(bottom, c.bottom)) << c.colour2 << " bottom " << bottom.name().toStdString();
+        run.screenSaver.close();
+    }
+    test::PrivateSoundServer::stop();
 }
 
 TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {

@@ -58,6 +58,16 @@ protected:
         return colours.size() > 4;
     }
 
+    // Starts a screen-saver run of the real program on the X display.
+    static void startRun(QProcess& program) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        program.setProcessEnvironment(environment);
+        program.start(ORVIA_PROGRAM_DIR "/Orvia.scr", {"/s"});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(pollUntil(coversTheScreenWithAPhoto, 20000)) << "a sample photo covers the screen";
+    }
+
     // Polls the X server, which cannot tell when it has painted.
     static bool pollUntil(const std::function<bool()>& done, int timeoutMs) {
         const QDeadlineTimer deadline(timeoutMs);
@@ -73,19 +83,31 @@ protected:
 
 TEST_F(ScreenSaverProcess, PlaysTheSamplesAndEndsWhenThePointerMovesTooFar) {
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    program.setProcessEnvironment(environment);
-    program.start(ORVIA_PROGRAM_DIR "/Orvia.scr", {"/s"});
-    ASSERT_TRUE(program.waitForStarted());
-    ASSERT_TRUE(pollUntil(coversTheScreenWithAPhoto, 20000)) << "a sample photo covers the screen";
-
+    ASSERT_NO_FATAL_FAILURE(startRun(program));
     xdotool({"mousemove", "105", "100"});
     EXPECT_FALSE(program.waitForFinished(1000)) << "5 pixels are within the sensitivity";
     xdotool({"mousemove", "106", "100"});
     ASSERT_TRUE(program.waitForFinished(10000)) << "6 pixels end the run";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(ReadRegString(kSettingsKey, "FilePosition"), "1") << "the first row was on screen";
+}
+
+// The run holds the keyboard: a key typed on the X server reaches it even while another
+// program's window has the input focus, as it keeps it under a window manager that
+// refuses the focus to a new window, or without a window manager at all (the tests' X
+// server runs without one).
+TEST_F(ScreenSaverProcess, EscEndsTheRunWhileAnotherProgramHasTheFocus) {
+    if (QStandardPaths::findExecutable("xmessage").isEmpty()) {
+        GTEST_SKIP() << "needs xmessage for a window of another program";
+    }
+    QProcess otherProgram;
+    otherProgram.start("xmessage", {"-title", "orvia-focus-holder", "This window has the focus."});
+    ASSERT_TRUE(otherProgram.waitForStarted());
+    xdotool({"search", "--sync", "--name", "^orvia-focus-holder$", "windowfocus", "--sync"});
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(startRun(program));
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(program.waitForFinished(10000)) << "Esc ends the run";
 }
 
 }  // namespace
