@@ -4,6 +4,7 @@
 #include "common/PathRoutines.h"
 #include "common/WildcardMatch.h"
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "platform/MountTable.h"
 #include "platform/OrviaError.h"
 
@@ -142,11 +143,17 @@ std::optional<QString> discardFile(const QString& name, bool toTrash) {
 }  // namespace
 
 bool FileExistsSafe(const QString& name) {
-    return neverRaising("FileExistsSafe", false, [&] { return isFileEntry(QFileInfo(name)); });
+    return neverRaising("FileExistsSafe", false, [&] {
+        const auto status = StatPath(name);
+        return status && !status->isFolder;
+    });
 }
 
 bool DirectoryExistsSafe(const QString& name) {
-    return neverRaising("DirectoryExistsSafe", false, [&] { return QFileInfo(name).isDir(); });
+    return neverRaising("DirectoryExistsSafe", false, [&] {
+        const auto status = StatPath(name);
+        return status && status->isFolder;
+    });
 }
 
 qint64 FileSize(const QString& name) {

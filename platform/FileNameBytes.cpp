@@ -140,10 +140,21 @@ std::optional<PathStatus> StatPath(const QString& path) {
     PathStatus status;
     status.isFolder = S_ISDIR(info.st_mode);
     status.isRegularFile = S_ISREG(info.st_mode);
+    status.isReadOnly = IsReadOnlyMode(info, geteuid(), getegid());
     status.size = status.isRegularFile ? qint64(info.st_size) : 0;
     status.lastWrite =
         QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
     return status;
+}
+
+bool IsReadOnlyMode(const struct stat& info, uid_t user, gid_t group) {
+    if (user == 0 || info.st_uid == user) {
+        return (info.st_mode & S_IWUSR) == 0;
+    }
+    if (info.st_gid == group) {
+        return (info.st_mode & S_IWGRP) == 0;
+    }
+    return (info.st_mode & S_IWOTH) == 0;
 }
 
 bool PathIsTaken(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -8,6 +9,8 @@
 #include <QStringView>
 #include <QUrl>
 #include <optional>
+
+struct stat;
 
 // A Linux file name is a byte string that need not be valid UTF-8. Qt decodes names as
 // UTF-8 and replaces what does not decode, so such a file could be listed but never
@@ -32,11 +35,15 @@ bool OpenFileByName(QFile& file, const QString& path, QIODevice::OpenMode mode);
 struct PathStatus {
     bool isFolder = false;
     bool isRegularFile = false;
+    bool isReadOnly = false;  // as IsReadOnlyMode tells for this process
     qint64 size = 0;
     QDateTime lastWrite;  // in UTC
 };
 // Nothing when the path does not exist (or a link's target is missing).
 std::optional<PathStatus> StatPath(const QString& path);
+// Whether `info` shows no write bit for `user` in `group`. Root may write anything, so
+// for root the owner bit decides, as a file manager shows it.
+bool IsReadOnlyMode(const struct stat& info, uid_t user, gid_t group);
 // Whether something, a dangling link included, holds the name.
 bool PathIsTaken(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "saver/media/TMMDisplay2.h"
 
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "saver/media/MediaErrorText.h"
 #include "saver/media/MediaLog.h"
 #include "saver/media/MediaTimeText.h"
@@ -166,7 +167,7 @@ bool TMMDisplay2::openDevice(const QString& fileName) {
                 waitForVerdict.quit();
             });
     QTimer::singleShot(kOpenWaitMilliseconds, &waitForVerdict, &QEventLoop::quit);
-    player_->setSource(QUrl::fromLocalFile(fileName));
+    player_->setSource(LocalFileUrl(fileName));
     if (player_->mediaStatus() == QMediaPlayer::LoadingMedia && error == QMediaPlayer::NoError)
         waitForVerdict.exec();
 
