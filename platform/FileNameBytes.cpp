@@ -120,6 +120,18 @@ QByteArray FileNameToBytes(QStringView name) {
     return bytes;
 }
 
+bool IsUtf8FileName(QStringView name) {
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const QChar unit = name[at];
+        if (unit.isHighSurrogate() && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
+            ++at;
+        } else if (unit.isSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool OpenFileByName(QFile& file, const QString& path, QIODevice::OpenMode mode) {
     const int handle = ::open(FileNameToBytes(path).constData(), openFlagsFor(mode) | O_CLOEXEC, 0666);
     if (handle < 0) {

@@ -23,6 +23,8 @@ namespace orvia {
 
 // The name for `bytes`: valid UTF-8 decoded, each other byte kept as U+DC80..U+DCFF.
 QString FileNameFromBytes(QByteArrayView bytes);
+// Whether `name` is plain UTF-8 text, so that Qt's own name handling keeps it.
+bool IsUtf8FileName(QStringView name);
 // The bytes `name` came from. A lone surrogate outside U+DC80..U+DCFF, which no
 // decoded name holds, is written as U+FFFD.
 QByteArray FileNameToBytes(QStringView name);
