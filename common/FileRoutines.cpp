@@ -57,10 +57,6 @@ qint64 entrySize(const QFileInfo& entry) {
     return entry.isDir() ? 0 : entry.size();
 }
 
-bool isFileEntry(const QFileInfo& entry) {
-    return entry.exists() && !entry.isDir();
-}
-
 // DOS file dates keep even seconds only.
 QDateTime toDosPrecision(const QDateTime& time) {
     const QDateTime local = time.toLocalTime();
@@ -169,12 +165,13 @@ qint64 FileSize(const QString& name) {
 
 TDateTime FileDateTime(const QString& name, bool byCreation) {
     return neverRaising<TDateTime>("FileDateTime", 0, [&]() -> TDateTime {
-        const QFileInfo info(name);
-        if (!isFileEntry(info)) {
+        const auto status = StatPath(name);
+        if (!status || status->isFolder) {
             return 0;
         }
-        const QDateTime birth = byCreation ? info.birthTime() : QDateTime();
-        return DateTimeFromQt(toDosPrecision(birth.isValid() ? birth : info.lastModified()));
+        // Qt cannot examine a name that is not UTF-8; such a file gives its last write.
+        const QDateTime birth = byCreation ? QFileInfo(name).birthTime() : QDateTime();
+        return DateTimeFromQt(toDosPrecision(birth.isValid() ? birth : status->lastWrite));
     });
 }
 
