@@ -4,6 +4,7 @@
 #include "common/PathRoutines.h"
 #include "common/WildcardMatch.h"
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "platform/MountTable.h"
 #include "platform/OrviaError.h"
 
@@ -54,10 +55,6 @@ QFileInfoList searchFolder(const QString& folder, const QString& pattern) {
 
 qint64 entrySize(const QFileInfo& entry) {
     return entry.isDir() ? 0 : entry.size();
-}
-
-bool isFileEntry(const QFileInfo& entry) {
-    return entry.exists() && !entry.isDir();
 }
 
 // DOS file dates keep even seconds only.
@@ -142,11 +139,17 @@ std::optional<QString> discardFile(const QString& name, bool toTrash) {
 }  // namespace
 
 bool FileExistsSafe(const QString& name) {
-    return neverRaising("FileExistsSafe", false, [&] { return isFileEntry(QFileInfo(name)); });
+    return neverRaising("FileExistsSafe", false, [&] {
+        const auto status = StatPath(name);
+        return status && !status->isFolder;
+    });
 }
 
 bool DirectoryExistsSafe(const QString& name) {
-    return neverRaising("DirectoryExistsSafe", false, [&] { return QFileInfo(name).isDir(); });
+    return neverRaising("DirectoryExistsSafe", false, [&] {
+        const auto status = StatPath(name);
+        return status && status->isFolder;
+    });
 }
 
 qint64 FileSize(const QString& name) {
@@ -162,12 +165,13 @@ qint64 FileSize(const QString& name) {
 
 TDateTime FileDateTime(const QString& name, bool byCreation) {
     return neverRaising<TDateTime>("FileDateTime", 0, [&]() -> TDateTime {
-        const QFileInfo info(name);
-        if (!isFileEntry(info)) {
+        const auto status = StatPath(name);
+        if (!status || status->isFolder) {
             return 0;
         }
-        const QDateTime birth = byCreation ? info.birthTime() : QDateTime();
-        return DateTimeFromQt(toDosPrecision(birth.isValid() ? birth : info.lastModified()));
+        // Qt cannot examine a name that is not UTF-8; such a file gives its last write.
+        const QDateTime birth = byCreation ? QFileInfo(name).birthTime() : QDateTime();
+        return DateTimeFromQt(toDosPrecision(birth.isValid() ? birth : status->lastWrite));
     });
 }
 

@@ -1,9 +1,11 @@
 #include "common/PathRoutines.h"
 
+#include "platform/FileNameBytes.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <algorithm>
 #include <optional>
 
 namespace orvia {
@@ -12,29 +14,29 @@ namespace {
 
 constexpr QChar kNativeSeparator = u'/';
 
-bool isSeparator(QChar character) {
+bool isEitherSeparator(QChar character) {
     return character == u'/' || character == u'\\';
 }
 
-bool startsWithSeparator(const QString& text) {
-    return !text.isEmpty() && isSeparator(text.front());
+bool isSeparatorOf(const QString& path, QChar character) {
+    return character == kNativeSeparator || (character == u'\\' && IsWindowsPath(path));
 }
 
 bool endsWithSeparator(const QString& text) {
-    return !text.isEmpty() && isSeparator(text.back());
+    return !text.isEmpty() && isSeparatorOf(text, text.back());
 }
 
-qsizetype fileNameStart(const QString& path) {
-    qsizetype start = path.size();
-    while (start > 0 && !isSeparator(path[start - 1])) {
-        --start;
+qsizetype firstNonBlank(const QString& text) {
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace()) {
+        ++start;
     }
     return start;
 }
 
 QString extensionWithDot(const QString& path) {
     const qsizetype dot = path.lastIndexOf(u'.');
-    return dot >= fileNameStart(path) ? path.mid(dot) : QString();
+    return dot >= FileNameStart(path) ? path.mid(dot) : QString();
 }
 
 // --- Numbered file series ---
@@ -87,12 +89,6 @@ SeriesStart continueSeries(const QString& base, const QString& separator) {
         }
     }
     return {cutBase, number + 1};
-}
-
-// A dangling symbolic link still occupies its name.
-bool isNameTaken(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 // --- Windows shell links (MS-SHLLINK) ---
@@ -204,8 +200,8 @@ QByteArray linkInfoOf(const QByteArray& link) {
 }
 
 QString shellLinkTarget(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly)) {
         return {};
     }
     return localTargetOf(linkInfoOf(file.read(kMaxShellLinkBytes))).left(kMaxWindowsPath);
@@ -213,8 +209,29 @@ QString shellLinkTarget(const QString& fileName) {
 
 }  // namespace
 
+bool IsWindowsPath(const QString& path) {
+    const QStringView text = QStringView(path).mid(firstNonBlank(path));
+    if (text.size() < 2) {
+        return false;
+    }
+    const bool driveLetter = text[0].isLetter() && text[0].unicode() < 128 && text[1] == u':';
+    const bool share = text.startsWith(u"\\\\");
+    const bool driveWildcard = text[0] == u'%' && (text[1] == u':' || text[1] == u'\\');
+    return driveLetter || share || driveWildcard;
+}
+
+qsizetype FileNameStart(const QString& path) {
+    const qsizetype lastSlash = path.lastIndexOf(kNativeSeparator);
+    const qsizetype lastBackslash = IsWindowsPath(path) ? path.lastIndexOf(u'\\') : -1;
+    return std::max(lastSlash, lastBackslash) + 1;
+}
+
+QString TrimmedPath(const QString& path) {
+    return IsWindowsPath(path) ? path.trimmed() : path.mid(firstNonBlank(path));
+}
+
 QString IncludeSlash(const QString& path) {
-    const QString trimmed = path.trimmed();
+    const QString trimmed = TrimmedPath(path);
     if (trimmed.isEmpty() || endsWithSeparator(trimmed)) {
         return trimmed;
     }
@@ -222,7 +239,7 @@ QString IncludeSlash(const QString& path) {
 }
 
 QString ExcludeSlash(const QString& path) {
-    QString trimmed = path.trimmed();
+    QString trimmed = TrimmedPath(path);
     if (endsWithSeparator(trimmed)) {
         trimmed.chop(1);
     }
@@ -230,7 +247,7 @@ QString ExcludeSlash(const QString& path) {
 }
 
 QString NameWithoutExtension(const QString& path) {
-    return path.mid(fileNameStart(path)).chopped(extensionWithDot(path).size());
+    return path.mid(FileNameStart(path)).chopped(extensionWithDot(path).size());
 }
 
 QString ExtensionWithoutDot(const QString& path) {
@@ -272,11 +289,13 @@ QString ExpandWildcardPath(const QString& path, const QString& wildcard) {
     if (wildcard.size() > 1 && rest.startsWith(u':')) {
         rest.remove(0, 1);
     }
-    if (endsWithSeparator(wildcard) && startsWithSeparator(rest)) {
+    // A drive wildcard is written on Windows, where both separators count.
+    if (!wildcard.isEmpty() && isEitherSeparator(wildcard.back()) && !rest.isEmpty() &&
+        isEitherSeparator(rest.front())) {
         rest.remove(0, 1);
     }
     const QChar first = wildcard.front();
-    const bool isDriveLetter = wildcard.size() == 1 && first != u'.' && !isSeparator(first);
+    const bool isDriveLetter = wildcard.size() == 1 && first != u'.' && !isEitherSeparator(first);
     if (!isDriveLetter) {
         return wildcard + rest;
     }
@@ -290,13 +309,13 @@ QString UniqueFileName(const QString& fileName, const QString& separator, int di
     constexpr qint64 kLastNumber = 20'000'000;
     const QString extension = extensionWithDot(fileName);
     SeriesStart series{fileName.chopped(extension.size())};
-    if (!separator.isEmpty() && digits == 0 && isNameTaken(fileName)) {
+    if (!separator.isEmpty() && digits == 0 && PathIsTaken(fileName)) {
         series = continueSeries(series.base, separator);
     }
     for (qint64 number = series.firstNumber; number <= kLastNumber; ++number) {
         const QString candidate =
             digits == 0 && number == 1 ? fileName : numberedName(series.base, separator, number, digits) + extension;
-        if (!isNameTaken(candidate)) {
+        if (!PathIsTaken(candidate)) {
             return candidate;
         }
     }

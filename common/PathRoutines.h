@@ -2,14 +2,24 @@
 
 #include <QString>
 
-// Path helpers for names that come from the user, from lists and from settings written
-// on Windows: every routine accepts both "/" and "\" as folder separators, and where one
-// adds or removes a trailing separator it is the native "/".
+// Path helpers for names that come from the user, from lists and from settings. A local
+// path separates folders with "/" only: "\", a trailing space and a tab are ordinary
+// characters of Linux names. A path written on Windows (see IsWindowsPath) separates
+// them with "\" as well. Where a routine adds a trailing separator it is the native "/".
 namespace orvia {
 
-// The trimmed path with a trailing separator; an empty path stays empty.
+// Whether `path` was written on Windows: it starts with a drive letter ("E:"), a share
+// ("\\server") or the drive wildcard "%" followed by ":" or "\".
+bool IsWindowsPath(const QString& path);
+// Where the file name of `path` begins: after its last folder separator, else at 0.
+qsizetype FileNameStart(const QString& path);
+// `path` without the blanks around it that cannot belong to it: blanks before it, and
+// blanks after a path written on Windows, whose names never end in one.
+QString TrimmedPath(const QString& path);
+
+// The path (TrimmedPath) with a trailing separator; an empty path stays empty.
 QString IncludeSlash(const QString& path);
-// The trimmed path without one trailing separator.
+// The path (TrimmedPath) without one trailing separator.
 QString ExcludeSlash(const QString& path);
 
 // The extension is the text after the last dot of the file name (never of a folder).

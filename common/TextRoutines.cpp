@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStringDecoder>
+#include <array>
 #include <cmath>
 
 namespace orvia {
@@ -122,6 +124,33 @@ QString TextAfter(const QString& text, const QString& marker, bool emptyIfMissin
         return emptyIfMissing ? QString() : text;
     }
     return text.mid(at + marker.size());
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+QChar Windows1252Character(uchar byte) {
+    static constexpr std::array<char16_t, 32> kHighControls{
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return QChar(kHighControls[byte - 0x80]);
+    }
+    return QChar(byte);
+}
+
+QString DecodeWindows1252(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        text.append(Windows1252Character(uchar(byte)));
+    }
+    return text;
+}
+
+QString DecodeUtf8OrWindows1252(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? DecodeWindows1252(bytes) : text;
 }
 
 QString TrimChars(const QString& text, const QString& characters, bool left, bool right) {

@@ -2,6 +2,7 @@
 
 #include "common/DateTime.h"
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
@@ -21,6 +22,13 @@ QString DateTimeText(TDateTime dateTime);
 // does not occur: empty if `emptyIfMissing`, else the whole text.
 QString TextBefore(const QString& text, const QString& marker, bool emptyIfMissing);
 QString TextAfter(const QString& text, const QString& marker, bool emptyIfMissing);
+
+// Windows-1252 as Western Windows writes text; its five unused codes keep their Latin-1
+// values.
+QChar Windows1252Character(uchar byte);
+QString DecodeWindows1252(QByteArrayView bytes);
+// Text of unknown encoding: UTF-8 when it is valid UTF-8, else Windows-1252.
+QString DecodeUtf8OrWindows1252(QByteArrayView bytes);
 
 // Removes the characters of `characters` from the chosen ends of `text`.
 QString TrimChars(const QString& text, const QString& characters, bool left, bool right);

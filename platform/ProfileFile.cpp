@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/FileNameBytes.h"
 #include "platform/PlatformLog.h"
 
 #include <sys/stat.h>
@@ -123,7 +124,9 @@ QStringList linesOf(const QByteArray& bytes) {
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     const QByteArrayView text =
         bytes.startsWith(byteOrderMark) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
+    // Text is UTF-8, read as file names are: profile files keep file names as keys
+    // ("descrip.dat"), and a name that is not UTF-8 must come back byte for byte.
+    QStringList lines = FileNameFromBytes(text).split(u'\n');
     if (lines.last().isEmpty()) {
         lines.removeLast();  // what follows the final line break
     }
@@ -138,7 +141,7 @@ QStringList linesOf(const QByteArray& bytes) {
 QByteArray bytesOf(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        bytes += FileNameToBytes(line);
         bytes += "\r\n";
     }
     return bytes;

@@ -1,5 +1,6 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/FileNameBytes.h"
 #include "platform/PlatformLog.h"
 
 #include <sqlite3.h>
@@ -69,8 +70,10 @@ public:
         sqlite3_bind_int64(stmt_, index, value);
         return *this;
     }
+    // Text is stored as file names are written, so that a folder whose name is not UTF-8
+    // (LastDir, DataPath) comes back byte for byte; any other text is plain UTF-8.
     Statement& bind(int index, const QString& value) {
-        const QByteArray utf8 = value.toUtf8();
+        const QByteArray utf8 = FileNameToBytes(value);
         sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         return *this;
     }
@@ -80,7 +83,7 @@ public:
     qint64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
     QString text(int column) const {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column));
+        return FileNameFromBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt_, column)));
     }
 
 private:

@@ -1,15 +1,16 @@
 #include "saver/imaging/ExifAdapter.h"
 
-#include <exiv2/exiv2.hpp>
+#include "common/TextRoutines.h"
+#include "platform/FileNameBytes.h"
 
-#include <QFile>
+#include <exiv2/exiv2.hpp>
 
 namespace orvia {
 
 namespace {
 
 std::string nativePath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
+    return FileNameToBytes(fileName).toStdString();
 }
 
 Exiv2::Image::AutoPtr openWithMetadata(const QString& fileName) {
@@ -19,8 +20,33 @@ Exiv2::Image::AutoPtr openWithMetadata(const QString& fileName) {
     return image;
 }
 
-QString iptcText(const Exiv2::Iptcdatum& datum) {
-    return QString::fromStdString(datum.toString());
+// How the IPTC texts of a file are encoded: the envelope's character-set record (1:90)
+// says so with an ISO 2022 escape sequence. Writers that leave it out (exiftool by
+// default) write Latin-1 or UTF-8, told apart by whether the bytes are valid UTF-8.
+enum class IptcCharset { Unstated, Utf8, Latin1 };
+
+IptcCharset iptcCharsetOf(const Exiv2::IptcData& iptc) {
+    const auto record = iptc.findKey(Exiv2::IptcKey("Iptc.Envelope.CharacterSet"));
+    if (record == iptc.end()) {
+        return IptcCharset::Unstated;
+    }
+    const std::string escape = record->toString();
+    if (escape == "\x1b%G") {
+        return IptcCharset::Utf8;
+    }
+    // "ESC . A" and "ESC - A" designate ISO 8859-1.
+    return escape == "\x1b.A" || escape == "\x1b-A" ? IptcCharset::Latin1 : IptcCharset::Unstated;
+}
+
+QString iptcText(const Exiv2::Iptcdatum& datum, IptcCharset charset) {
+    const std::string bytes = datum.toString();
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    switch (charset) {
+    case IptcCharset::Utf8: return QString::fromUtf8(view);
+    case IptcCharset::Latin1: return QString::fromLatin1(view);
+    case IptcCharset::Unstated: break;
+    }
+    return DecodeUtf8OrWindows1252(view);
 }
 
 // Runs `work` and turns Exiv2's and the standard library's exceptions into a message.
@@ -65,13 +91,14 @@ ExifAdapter::Fields ExifAdapter::read(const QString& fileName) {
         const auto exposure = exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
         if (exposure != exif.end() && exposure->count() > 0)
             fields.exposureTime = double(exposure->toFloat());
+        const IptcCharset charset = iptcCharsetOf(image->iptcData());
         for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
             if (datum.record() != 2)
                 continue;
             if (datum.tag() == 120)
-                fields.iptcCaption = iptcText(datum);
+                fields.iptcCaption = iptcText(datum, charset);
             if (datum.tag() == 25)
-                fields.iptcKeywords.append(iptcText(datum));
+                fields.iptcKeywords.append(iptcText(datum, charset));
         }
     });
     return fields;

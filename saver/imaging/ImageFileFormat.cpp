@@ -1,5 +1,7 @@
 #include "saver/imaging/ImageFileFormat.h"
 
+#include "platform/FileNameBytes.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -103,8 +105,8 @@ ImageFileType ImageFileFormat::fromContent(const QByteArray& head) {
 }
 
 ImageFileType ImageFileFormat::fromFileContent(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly))
         return kFileTypeUnknown;
     return fromContent(file.read(kHeadSize));
 }

@@ -1,8 +1,8 @@
 #include "saver/imaging/RawAdapter.h"
 
-#include <libraw/libraw.h>
+#include "platform/FileNameBytes.h"
 
-#include <QFile>
+#include <libraw/libraw.h>
 
 #include <memory>
 
@@ -62,7 +62,7 @@ RawAdapter::Decoded makeImage(LibRaw& raw, bool thumbnail, RawAdapter::Decoded r
 
 // Opens the file and notes its full size; false with the error set when it cannot.
 bool openRaw(LibRaw& raw, const QString& fileName, RawAdapter::Decoded& result) {
-    const int code = raw.open_file(QFile::encodeName(fileName).constData());
+    const int code = raw.open_file(FileNameToBytes(fileName).constData());
     if (code != LIBRAW_SUCCESS) {
         result.error = rawError(code);
         return false;

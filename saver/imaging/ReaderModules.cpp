@@ -1,6 +1,7 @@
 #include "saver/imaging/ReaderModules.h"
 
 #include "common/PathRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/modules/imagemagick/ReaderModuleAbi.h"
 
@@ -90,7 +91,7 @@ QImage ReaderModules::read(const QString& baseName, const QString& fileName, QSt
     int width = 0;
     int height = 0;
     char message[kErrorSize] = {};
-    if (module.read(QFile::encodeName(fileName).constData(), &pixels, &width, &height, message, kErrorSize) != 0) {
+    if (module.read(FileNameToBytes(fileName).constData(), &pixels, &width, &height, message, kErrorSize) != 0) {
         error = QString::fromUtf8(message);
         return {};
     }

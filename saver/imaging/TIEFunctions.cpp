@@ -4,6 +4,7 @@
 #include "common/FileRoutines.h"
 #include "common/PathRoutines.h"
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "platform/OrviaError.h"
 #include "saver/imaging/Backgrounds.h"
 #include "saver/imaging/ExifAdapter.h"
@@ -11,6 +12,7 @@
 #include "saver/imaging/ImageFileFormat.h"
 #include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/JpegAdapter.h"
+#include "saver/imaging/PictureFileReader.h"
 #include "saver/imaging/RawAdapter.h"
 #include "saver/imaging/Resample.h"
 #include "saver/imaging/modules/imagemagick/ImageMagickFormats.h"
@@ -23,6 +25,8 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTransform>
+#include <cerrno>
+#include <cstring>
 
 namespace orvia {
 
@@ -102,9 +106,9 @@ void applyOrientation(TImageIO& io, const QString& fileName, bool autoOrient) {
 }
 
 // The file's bytes without copying them: the mapping lives as long as `file`.
-QByteArray mappedContent(QFile& file) {
-    if (!file.open(QIODevice::ReadOnly))
-        raise(file.errorString());
+QByteArray mappedContent(QFile& file, const QString& fileName) {
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly))
+        raise(QString::fromLocal8Bit(std::strerror(errno)));
     if (file.size() == 0)
         raise(QStringLiteral("The file is empty"));
     const uchar* bytes = file.map(0, file.size());
@@ -148,8 +152,20 @@ void setDepth(ImageParams& params, QImage::Format format, int headerBits) {
 }
 
 QByteArray fileHead(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.read(ImageFileFormat::kHeadSize) : QByteArray();
+    QFile file;
+    return OpenFileByName(file, fileName, QIODevice::ReadOnly) ? file.read(ImageFileFormat::kHeadSize) : QByteArray();
+}
+
+// The answers of a multi-page reader are about its current page, so the wanted page is
+// reached before anything is asked. Readers that cannot jump (GIF) read their way there.
+void goToImage(QImageReader& reader, int imageIndex) {
+    if (imageIndex <= 0 || reader.jumpToImage(imageIndex))
+        return;
+    for (int page = 0; page < imageIndex; ++page) {
+        QImage skipped;
+        if (!reader.read(&skipped))
+            raise(reader.errorString());
+    }
 }
 
 // The picture in memory as the Qt writer of `qtFormat` writes it.
@@ -165,8 +181,8 @@ QByteArray encodeWithQt(const QImage& image, const QByteArray& qtFormat) {
 
 // Parameter reads: the header only, never the pixels. They raise on failure.
 ImageParams jpegParams(const QString& fileName) {
-    QFile file(fileName);
-    const JpegAdapter::Header header = JpegAdapter::readHeader(mappedContent(file));
+    QFile file;
+    const JpegAdapter::Header header = JpegAdapter::readHeader(mappedContent(file, fileName));
     if (!header.error.isEmpty())
         raise(header.error);
     return {kFileTypeJPEG, header.width, header.height, 8, header.components, 1, 0, false};
@@ -180,7 +196,8 @@ ImageParams rawParams(const QString& fileName) {
 }
 
 ImageParams qtParams(const QString& fileName, ImageFileType type) {
-    QImageReader reader(fileName, ImageFileFormat::qtFormatName(type));
+    PictureFileReader file(fileName, ImageFileFormat::qtFormatName(type));
+    QImageReader& reader = file.reader();
     const QSize size = reader.size();
     if (!size.isValid())
         raise(reader.errorString());
@@ -309,8 +326,8 @@ bool TIEFunctions::fail(const QString& message) {
 }
 
 bool TIEFunctions::readJpeg(TImageIO& io, const QString& fileName, const ReadRequest& request) {
-    QFile file(fileName);
-    const QByteArray content = mappedContent(file);
+    QFile file;
+    const QByteArray content = mappedContent(file, fileName);
     const auto decoded = JpegAdapter::decode(
         content, request.jpegWantedWidth, request.jpegWantedHeight, io.image,
         [this](int percent) { progress(percent); }, kAllocationLimitBytes);
@@ -350,18 +367,18 @@ bool TIEFunctions::readRaw(TImageIO& io, const QString& fileName, const ReadRequ
 
 bool TIEFunctions::readWithQt(TImageIO& io, const QString& fileName, int fileType, const QByteArray& qtFormat,
                               const ReadRequest& request) {
-    QImageReader reader(fileName, qtFormat);
+    PictureFileReader file(fileName, qtFormat);
+    QImageReader& reader = file.reader();
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(int(kAllocationLimitBytes / (1024 * 1024)));
     reader.setAutoTransform(request.autoOrient);
+    goToImage(reader, request.imageIndex);
     if (!reader.canRead())
         raise(reader.errorString());
     if (!fitsAllocationLimit(reader.size()))
         raise(QStringLiteral("The picture is too large to load (%1 x %2)")
                   .arg(reader.size().width())
                   .arg(reader.size().height()));
-    if (request.imageIndex > 0 && !reader.jumpToImage(request.imageIndex))
-        raise(reader.errorString());
     io.params = {};
     io.params.fileType = fileType;
     setDepth(io.params, reader.imageFormat(),
@@ -901,8 +918,8 @@ QString TIEFunctions::GetImageDimensions(const QString& fileName, bool useCache,
 int TIEFunctions::GetGIFFrameCount(const QString& fileName) {
     if (!IsGIFExtension(fileName))
         return 0;
-    QImageReader reader(fileName, "gif");
-    return std::max(reader.imageCount(), 0);
+    PictureFileReader file(fileName, "gif");
+    return std::max(file->imageCount(), 0);
 }
 
 }  // namespace orvia

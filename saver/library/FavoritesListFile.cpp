@@ -1,9 +1,15 @@
 #include "saver/library/FavoritesListFile.h"
 
+#include "common/PathRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "saver/library/LibraryLog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace orvia {
 
@@ -30,12 +36,23 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+bool isRelative(const QString& entry) {
+    return !entry.isEmpty() && !entry.startsWith(u'/') && !IsWindowsPath(entry);
+}
+
 }  // namespace
 
 std::optional<QStringList> FavoritesListFile::read(const QString& fileName) {
     auto lines = readLines(fileName);
-    if (lines) {
-        lines->removeIf([](const QString& line) { return line.startsWith(kSkippedPrefix, Qt::CaseInsensitive); });
+    if (!lines) {
+        return lines;
+    }
+    lines->removeIf([](const QString& line) { return line.startsWith(kSkippedPrefix, Qt::CaseInsensitive); });
+    const QString listFolder = QFileInfo(fileName).absolutePath();
+    for (QString& entry : *lines) {
+        if (isRelative(entry)) {
+            entry = QDir::cleanPath(listFolder + u'/' + entry);
+        }
     }
     return lines;
 }
@@ -43,7 +60,7 @@ std::optional<QStringList> FavoritesListFile::read(const QString& fileName) {
 bool FavoritesListFile::write(const QString& fileName, const QStringList& entries) {
     QByteArray bytes;
     for (const QString& entry : entries) {
-        bytes += entry.toUtf8() + "\r\n";
+        bytes += FileNameToBytes(entry) + "\r\n";
     }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -59,12 +76,12 @@ std::optional<int> FavoritesListFile::lineCount(const QString& fileName) {
 }
 
 std::optional<QStringList> FavoritesListFile::readLines(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCInfo(lcFavoritesFile) << "cannot read" << fileName << file.errorString();
+    QFile file;
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly)) {
+        qCInfo(lcFavoritesFile) << "cannot read" << fileName << std::strerror(errno);
         return std::nullopt;
     }
-    return splitLines(QString::fromUtf8(file.readAll()));
+    return splitLines(FileNameFromBytes(file.readAll()));
 }
 
 }  // namespace orvia

@@ -8,14 +8,17 @@ namespace orvia {
 
 // The text files that hold favorites lists (".fvt", also read: ".bkmk", ".bmk",
 // ".m3u", ".ppl"): one full file name a line, in list order, lines ended by CR LF,
-// no header. Text is UTF-8, the encoding of file names on this system.
+// no header. Each line holds the bytes of the name as they are on disk (UTF-8 for most
+// names, but any byte string a Linux name can be), so a name comes back byte for byte.
 class FavoritesListFile {
 public:
     FavoritesListFile() = delete;
 
     // The entries of a list file in order. A line starting with "BLOB#" (any case) is
     // skipped; every other line is an entry, an empty one included. CR LF, LF and a
-    // bare CR all end a line. Nothing when the file cannot be read.
+    // bare CR all end a line. A relative entry stands, as in every player's playlists,
+    // for a file beside the list and comes back as a full name. Nothing when the file
+    // cannot be read.
     static std::optional<QStringList> read(const QString& fileName);
 
     // Replaces the file with `entries`, each followed by CR LF. The new file is

@@ -65,10 +65,7 @@ QString FolderListing::inaccessibleFolderMessage(const QString& folder) {
 }
 
 QString FolderListing::normalisedFolder(const QString& folder) const {
-    QString normalised = folder.trimmed();
-    if (!normalised.endsWith(u'/') && !normalised.endsWith(u'\\')) {
-        normalised += u'/';
-    }
+    const QString normalised = IncludeSlash(folder);
     return fixPath_ ? fixPath_(normalised) : normalised;
 }
 

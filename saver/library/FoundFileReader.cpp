@@ -1,9 +1,10 @@
 #include "saver/library/FoundFileReader.h"
 
+#include "platform/FileNameBytes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 
@@ -15,18 +16,6 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// Without a write bit for whoever we are. Root may write anything, so for root
-// the owner bit decides, as a file manager shows it.
-bool isReadOnlyMode(const struct stat& info, uid_t user, gid_t group) {
-    if (user == 0 || info.st_uid == user) {
-        return (info.st_mode & S_IWUSR) == 0;
-    }
-    if (info.st_gid == group) {
-        return (info.st_mode & S_IWGRP) == 0;
-    }
-    return (info.st_mode & S_IWOTH) == 0;
-}
-
 FileAttributes attributesOf(const struct stat& info, uid_t user, gid_t group) {
     FileAttributes attributes;
     if (S_ISDIR(info.st_mode)) {
@@ -36,7 +25,7 @@ FileAttributes attributesOf(const struct stat& info, uid_t user, gid_t group) {
     } else {
         attributes |= FileAttribute::System;
     }
-    if (isReadOnlyMode(info, user, group)) {
+    if (IsReadOnlyMode(info, user, group)) {
         attributes |= FileAttribute::ReadOnly;
     }
     return attributes;
@@ -61,7 +50,7 @@ QDateTime lastWriteOf(const struct stat& info) {
 // The user is asked once per folder: it is a system call, and folders are read
 // entry by entry.
 FoundFileReader::FoundFileReader(const QString& folder) : folder_(folder), user_(geteuid()), group_(getegid()) {
-    dir_ = opendir(QFile::encodeName(folder).constData());
+    dir_ = opendir(FileNameToBytes(folder).constData());
     if (dir_ == nullptr) {
         openError_ = QString::fromLocal8Bit(std::strerror(errno));
     }
@@ -87,7 +76,7 @@ bool FoundFileReader::next(FoundFile& entry) {
 
 void FoundFileReader::describe(const char* name, unsigned char type, FoundFile& entry) {
     entry.folder = folder_;
-    entry.name = QFile::decodeName(name);
+    entry.name = FileNameFromBytes(name);
     entry.size = 0;
     entry.lastWrite = QDateTime();
     entry.attributes = {};
@@ -120,7 +109,7 @@ void FoundFileReader::describe(const char* name, unsigned char type, FoundFile& 
 
 dev_t DeviceOfFolder(const QString& folder) {
     struct stat info {};
-    return stat(QFile::encodeName(folder).constData(), &info) == 0 ? info.st_dev : 0;
+    return stat(FileNameToBytes(folder).constData(), &info) == 0 ? info.st_dev : 0;
 }
 
 }  // namespace orvia

@@ -1,8 +1,7 @@
 #include "saver/library/TFileRecord.h"
 
+#include "common/PathRoutines.h"
 #include "saver/settings/TSettings.h"
-
-#include <algorithm>
 
 namespace orvia {
 
@@ -38,20 +37,12 @@ qint32 ZoomForKind(TMediaKind kind, const TSettings& settings) {
 
 namespace orvia {
 
-namespace {
-
-qsizetype nameStart(const QString& fullName) {
-    return std::max(fullName.lastIndexOf(u'/'), fullName.lastIndexOf(u'\\')) + 1;
-}
-
-}  // namespace
-
 QString FolderOfFile(const QString& fullName) {
-    return fullName.left(nameStart(fullName));
+    return fullName.left(FileNameStart(fullName));
 }
 
 QString NameOfFile(const QString& fullName) {
-    return fullName.mid(nameStart(fullName));
+    return fullName.mid(FileNameStart(fullName));
 }
 
 }  // namespace orvia

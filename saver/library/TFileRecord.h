@@ -47,8 +47,8 @@ qint32 ZoomForKind(TMediaKind kind, const TSettings& settings);
 
 namespace orvia {
 
-// The folder part of a full file name, with its trailing separator ("/" or "\"),
-// and the name part after it.
+// The folder part of a full file name, with its trailing separator ("/", or "\" in a
+// path written on Windows), and the name part after it.
 QString FolderOfFile(const QString& fullName);
 QString NameOfFile(const QString& fullName);
 

@@ -64,7 +64,7 @@ void TKFileDisplayController::SetWildcardValue(const QString& value) {
 }
 
 QString TKFileDisplayController::FixPath(const QString& folder, bool trailingBackslash) {
-    QString fixed = folder.trimmed();
+    QString fixed = TrimmedPath(folder);
     if (fixed.isEmpty()) {
         return {};
     }

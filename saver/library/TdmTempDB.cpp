@@ -2,11 +2,10 @@
 
 #include "common/PathRoutines.h"
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/settings/TSettings.h"
-
-#include <QFileInfo>
 
 namespace orvia {
 
@@ -16,20 +15,20 @@ constexpr qint32 kAddedBySystem = -5;
 constexpr qint64 kMissingSize = -9;
 
 QString storedFolder(const QString& folder) {
-    return ExcludeSlash(folder.trimmed());
+    return ExcludeSlash(folder);
 }
 
 // What a directory search on the exact name reports for an existing entry.
-FoundFile foundFileFor(const QFileInfo& info) {
+FoundFile foundFileFor(const QString& fullName, const PathStatus& info) {
     FoundFile found;
-    found.folder = info.path() + QStringLiteral("/");
-    found.name = info.fileName();
+    found.folder = FolderOfFile(fullName);
+    found.name = NameOfFile(fullName);
     found.extension = FileExtension::of(found.name);
-    found.size = info.isFile() ? info.size() : 0;
-    found.lastWrite = info.lastModified().toUTC();
-    if (info.isDir()) {
+    found.size = info.size;
+    found.lastWrite = info.lastWrite;
+    if (info.isFolder) {
         found.attributes |= FileAttribute::Directory;
-    } else if (info.isFile()) {
+    } else if (info.isRegularFile) {
         found.attributes |= FileAttribute::Archive;
     } else {
         found.attributes |= FileAttribute::System;
@@ -37,7 +36,7 @@ FoundFile foundFileFor(const QFileInfo& info) {
     if (found.name.startsWith(u'.')) {
         found.attributes |= FileAttribute::Hidden;
     }
-    if (!info.isWritable()) {
+    if (info.isReadOnly) {
         found.attributes |= FileAttribute::ReadOnly;
     }
     return found;
@@ -131,9 +130,9 @@ bool TdmTempDB::AddMissingFile(PlaylistTable* table, const QString& fullName, bo
 }
 
 bool TdmTempDB::AddFileByName(PlaylistTable* table, const QString& fullName, bool append) {
-    const QFileInfo info(fullName);
-    if (info.exists()) {
-        AddFoundFile(table, foundFileFor(info), append, FolderOfFile(fullName));
+    const std::optional<PathStatus> info = StatPath(fullName);
+    if (info) {
+        AddFoundFile(table, foundFileFor(fullName, *info), append, FolderOfFile(fullName));
     } else {
         AddMissingFile(table, fullName, append);
     }

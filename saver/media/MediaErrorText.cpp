@@ -1,8 +1,8 @@
 #include "saver/media/MediaErrorText.h"
 
 #include "common/PathRoutines.h"
+#include "platform/FileNameBytes.h"
 
-#include <QFileInfo>
 #include <QMimeDatabase>
 
 namespace orvia {
@@ -15,7 +15,8 @@ bool namesSoundOrVideo(const QString& fileName) {
 }
 
 bool contentUnreadable(QMediaPlayer::Error error, const QString& fileName) {
-    return error == QMediaPlayer::FormatError || (error == QMediaPlayer::ResourceError && QFileInfo(fileName).isFile());
+    return error == QMediaPlayer::FormatError ||
+           (error == QMediaPlayer::ResourceError && StatPath(fileName).has_value());
 }
 
 }  // namespace

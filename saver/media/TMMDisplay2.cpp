@@ -1,6 +1,7 @@
 #include "saver/media/TMMDisplay2.h"
 
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "saver/media/MediaErrorText.h"
 #include "saver/media/MediaLog.h"
 #include "saver/media/MediaTimeText.h"
@@ -166,7 +167,7 @@ bool TMMDisplay2::openDevice(const QString& fileName) {
                 waitForVerdict.quit();
             });
     QTimer::singleShot(kOpenWaitMilliseconds, &waitForVerdict, &QEventLoop::quit);
-    player_->setSource(QUrl::fromLocalFile(fileName));
+    setPlayerSource(fileName);
     if (player_->mediaStatus() == QMediaPlayer::LoadingMedia && error == QMediaPlayer::NoError)
         waitForVerdict.exec();
 
@@ -185,6 +186,22 @@ bool TMMDisplay2::openDevice(const QString& fileName) {
     }
     reportLoadError(fileName, error, errorString);
     return false;
+}
+
+// The media back end is handed the file's URL as text, which loses a name that is not
+// UTF-8; such a file is played from a device opened by the bytes of its name.
+void TMMDisplay2::setPlayerSource(const QString& fileName) {
+    const std::unique_ptr<QFile> previous = std::move(sourceFile_);  // closed once the player has let go
+    if (IsUtf8FileName(fileName)) {
+        player_->setSource(QUrl::fromLocalFile(fileName));
+        return;
+    }
+    sourceFile_ = std::make_unique<QFile>();
+    if (OpenFileByName(*sourceFile_, fileName, QIODevice::ReadOnly)) {
+        player_->setSourceDevice(sourceFile_.get(), LocalFileUrl(fileName));
+    } else {
+        player_->setSource(LocalFileUrl(fileName));
+    }
 }
 
 void TMMDisplay2::reportLoadError(const QString& fileName, QMediaPlayer::Error error, const QString& errorString) {

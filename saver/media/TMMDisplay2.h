@@ -3,6 +3,7 @@
 #include "saver/media/StallWatch.h"
 
 #include <QColor>
+#include <QFile>
 #include <QMediaPlayer>
 #include <QRect>
 #include <QString>
@@ -133,6 +134,7 @@ private:
     void ensurePlayer();
     bool playFile(const QString& fileName, bool resetZoom);
     bool openDevice(const QString& fileName);
+    void setPlayerSource(const QString& fileName);
     void reportLoadError(const QString& fileName, QMediaPlayer::Error error, const QString& errorString);
     void attachDisplay();
     void MediaPlayerNotify();
@@ -147,6 +149,9 @@ private:
     void setStatus(int status);
     void startPositionTimer();
 
+    // A file whose name Qt cannot pass on, opened by its bytes for the player to read;
+    // declared before the player, which reads from it until its end.
+    std::unique_ptr<QFile> sourceFile_;
     // The player and what it needs, made on first use.
     std::unique_ptr<QMediaPlayer> player_;
     // Owned here rather than by the panel: with `OwnVideoWindow` it is a window of its own.

@@ -1,9 +1,10 @@
 #include "saver/run/DocumentView.h"
 
+#include "platform/FileNameBytes.h"
 #include "saver/run/RunLog.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -81,11 +82,12 @@ void DocumentView::createWebView() {
 }
 
 bool DocumentView::ShowDocument(const QString& fileName) {
-    if (!webView_ || !QFileInfo(fileName).isFile()) {
+    const auto status = StatPath(fileName);
+    if (!webView_ || !status || !status->isRegularFile) {
         qCInfo(lcDocumentView) << "Cannot show" << fileName;
         return false;
     }
-    documentUrl_ = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
+    documentUrl_ = LocalFileUrl(QDir::current().absoluteFilePath(fileName));
     webView_->load(documentUrl_);
     return true;
 }

@@ -3,7 +3,9 @@
 #include "common/ColorNames.h"
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
+#include "platform/FileNameBytes.h"
 #include "saver/effects/DisplayStage.h"
+#include "saver/imaging/PictureFileReader.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/CaptionBuilder.h"
@@ -21,8 +23,6 @@
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QScreen>
 #include <QTimer>
 
@@ -156,7 +156,8 @@ bool FilePresenter::playMedia(const TFileRecord& record) {
     if (record.Kind == mkVideo) {
         applyVideoZoom(panel, record.Zoom);
     }
-    if (IsTooLargeToPlay(flags_.slideshowActive, settings_.LaunchBigMMSize, QFileInfo(record.FullName).size())) {
+    if (IsTooLargeToPlay(flags_.slideshowActive, settings_.LaunchBigMMSize,
+                         StatPath(record.FullName).value_or(PathStatus{}).size)) {
         qCInfo(lcPresenter) << "skipped as too large:" << record.FullName;
         failed();
         return false;
@@ -247,7 +248,7 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
         }
         frameCount_ = 0;
         if (record.Extension.format == ImageFormat::TIFF) {
-            frameCount_ = std::max(0, QImageReader(record.FullName).imageCount());
+            frameCount_ = std::max(0, PictureFileReader(record.FullName)->imageCount());
         }
         if (isGIF && gifFrames_.open(record.FullName)) {
             frameCount_ = gifFrames_.frameCount();

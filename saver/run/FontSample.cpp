@@ -1,9 +1,11 @@
 #include "saver/run/FontSample.h"
 
 #include "common/PathRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "saver/run/RichTextReader.h"
 #include "saver/run/RunLog.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QTextCursor>
@@ -17,6 +19,14 @@ void writeFallbackSample(QTextEdit& panel, const QString& faceName) {
     panel.setPlainText(QStringList{faceName, QString(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
                                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("1234567890")}
                            .join(u'\n'));
+}
+
+// The font is handed over as data: Qt would open the file through a lossy name encoding.
+int addFontFile(const QString& fontFile) {
+    QFile file;
+    return OpenFileByName(file, fontFile, QIODevice::ReadOnly)
+               ? QFontDatabase::addApplicationFontFromData(file.readAll())
+               : -1;
 }
 
 void insertFirstLine(QTextEdit& panel, const QString& line) {
@@ -36,7 +46,7 @@ QString FontSample::DisplayFontFile(const QString& fontFile, QTextEdit& panel, c
     Release();
     // Asked before adding: afterwards the list holds the new face too.
     const QStringList installedFaces = QFontDatabase::families();
-    const int fontId = QFontDatabase::addApplicationFont(fontFile);
+    const int fontId = addFontFile(fontFile);
     if (fontId < 0) {
         qCInfo(lcFontSample) << "No font in" << fontFile;
         return {};

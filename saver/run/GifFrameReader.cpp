@@ -1,9 +1,13 @@
 #include "saver/run/GifFrameReader.h"
 
+#include "platform/FileNameBytes.h"
+#include "saver/imaging/PictureFileReader.h"
 #include "saver/run/RunLog.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace orvia {
@@ -119,9 +123,9 @@ bool GifFrameReader::open(const QString& fileName) {
     fileName_ = fileName;
     delays_.clear();
     reader_.reset();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcGif) << "Cannot open" << fileName << file.errorString();
+    QFile file;
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly)) {
+        qCWarning(lcGif) << "Cannot open" << fileName << std::strerror(errno);
         return false;
     }
     const std::optional<QList<int>> delays = scanFrameDelays(file);
@@ -149,9 +153,10 @@ QImage GifFrameReader::frame(int index) {
     // A GIF frame may draw over the ones before it, so those between are decoded too.
     QImage picture;
     while (nextIndex_ <= index) {
-        picture = reader_->read();
+        picture = reader_->reader().read();
         if (picture.isNull()) {
-            qCWarning(lcGif) << "Cannot read frame" << nextIndex_ << "of" << fileName_ << reader_->errorString();
+            qCWarning(lcGif) << "Cannot read frame" << nextIndex_ << "of" << fileName_
+                             << reader_->reader().errorString();
             reader_.reset();
             return QImage();
         }
@@ -165,7 +170,7 @@ int GifFrameReader::delayHundredths(int index) const {
 }
 
 void GifFrameReader::reopen() {
-    reader_ = std::make_unique<QImageReader>(fileName_, QByteArrayLiteral("gif"));
+    reader_ = std::make_unique<PictureFileReader>(fileName_, QByteArrayLiteral("gif"));
     nextIndex_ = 0;
 }
 

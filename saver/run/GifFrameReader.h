@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 
-class QImageReader;
-
 namespace orvia {
+
+class PictureFileReader;
 
 // Reads the frames of a GIF one after another, each when its turn comes, wrapping to the first after the last.
 // Only one frame is held at a time, so a long animation costs no more memory than a still picture.
@@ -33,7 +33,7 @@ private:
 
     QString fileName_;
     QList<int> delays_;  // one per complete frame
-    std::unique_ptr<QImageReader> reader_;
+    std::unique_ptr<PictureFileReader> reader_;
     int nextIndex_ = 0;  // the frame reader_ decodes next
 };
 

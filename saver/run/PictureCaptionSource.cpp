@@ -6,8 +6,8 @@
 
 namespace orvia {
 
-PictureCaptionSource::PictureCaptionSource(TIEFunctions& images, DescriptionsStore* descriptions)
-    : images_(images), descriptions_(descriptions) {}
+PictureCaptionSource::PictureCaptionSource(TIEFunctions& images, DescriptionsAccess descriptions)
+    : images_(images), descriptions_(std::move(descriptions)) {}
 
 TDateTime PictureCaptionSource::pictureDate(const QString& fullName) {
     return images_.GetDateTaken(fullName, true);
@@ -21,7 +21,8 @@ CameraFacts PictureCaptionSource::cameraFacts(const QString& fullName) {
 }
 
 QString PictureCaptionSource::description(const QString& fullName) {
-    return descriptions_ ? descriptions_->ReadDescriptionText(fullName).trimmed() : QString();
+    DescriptionsStore* store = descriptions_ ? descriptions_() : nullptr;
+    return store ? store->ReadDescriptionText(fullName).trimmed() : QString();
 }
 
 }  // namespace orvia

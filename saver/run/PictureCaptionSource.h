@@ -2,6 +2,8 @@
 
 #include "saver/run/CaptionBuilder.h"
 
+#include <functional>
+
 namespace orvia {
 
 class DescriptionsStore;
@@ -11,8 +13,11 @@ class TIEFunctions;
 // functions) and from the descriptions store.
 class PictureCaptionSource final : public CaptionSource {
 public:
-    // `descriptions` may be null (no descriptions); both must outlive the source.
-    PictureCaptionSource(TIEFunctions& images, DescriptionsStore* descriptions);
+    // The descriptions store is opened after the source is made, so it is asked for
+    // when a description is wanted; it may answer null (no descriptions). `images` must
+    // outlive the source.
+    using DescriptionsAccess = std::function<DescriptionsStore*()>;
+    PictureCaptionSource(TIEFunctions& images, DescriptionsAccess descriptions);
 
     TDateTime pictureDate(const QString& fullName) override;
     CameraFacts cameraFacts(const QString& fullName) override;
@@ -20,7 +25,7 @@ public:
 
 private:
     TIEFunctions& images_;
-    DescriptionsStore* descriptions_;
+    DescriptionsAccess descriptions_;
 };
 
 }  // namespace orvia

@@ -1,37 +1,18 @@
 #include "saver/run/RichTextReader.h"
 
+#include "common/TextRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "saver/run/RunLog.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QTextDocument>
-#include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace orvia {
 
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; its five unused codes keep
-// their Latin-1 values.
-QChar windows1252Character(uchar byte) {
-    static constexpr std::array<char16_t, 32> kHighControls{
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return QChar(kHighControls[byte - 0x80]);
-    }
-    return QChar(byte);
-}
-
-QString decodeWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        text.append(windows1252Character(uchar(byte)));
-    }
-    return text;
-}
 
 // Groups whose content is data about the document rather than its text.
 bool isSkippedDestination(const QByteArray& word) {
@@ -100,9 +81,7 @@ QString RichTextReader::DecodePlainText(const QByteArray& bytes) {
         QStringDecoder decoder(*encoding);  // drops the byte order mark
         return decoder(bytes);
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    return DecodeUtf8OrWindows1252(bytes);
 }
 
 void RichTextReader::Read(const QByteArray& bytes, QTextDocument& document) {
@@ -116,9 +95,9 @@ void RichTextReader::Read(const QByteArray& bytes, QTextDocument& document) {
 }
 
 bool RichTextReader::ReadFile(const QString& fileName, QTextDocument& document) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCInfo(lcRichText) << "Cannot read" << fileName << file.errorString();
+    QFile file;
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly)) {
+        qCInfo(lcRichText) << "Cannot read" << fileName << std::strerror(errno);
         return false;
     }
     Read(file.readAll(), document);
@@ -136,7 +115,7 @@ void RichTextReader::parse() {
         case '\\': readControl(); break;
         case '\r':
         case '\n': break;  // line breaks of the file are not breaks of the text
-        default: addCharacter(windows1252Character(uchar(c))); break;
+        default: addCharacter(Windows1252Character(uchar(c))); break;
         }
     }
     flush();
@@ -198,7 +177,7 @@ void RichTextReader::readControlSymbol(char symbol) {
         const QByteArray hex = rtf_.mid(position_, 2);
         if (hex.size() == 2 && isHexDigit(hex[0]) && isHexDigit(hex[1])) {
             position_ += 2;
-            addCharacter(windows1252Character(uchar(hex.toUInt(nullptr, 16))));
+            addCharacter(Windows1252Character(uchar(hex.toUInt(nullptr, 16))));
         }
         break;
     }

@@ -61,7 +61,7 @@ void SlideshowEngine::createMessages() {
 void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFolder) {
     fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder,
                                                [this] { return IsInteractive(int(runMode_), false); });
-    captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, nullptr);
+    captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, [this] { return fileSource_->descriptions(); });
     filePresenter_ =
         std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
                                         static_cast<FilePresenterHost&>(*this), programFolder_, RandomBelow, this);

@@ -14,7 +14,9 @@ std::string text(const QString& value) {
     return value.toStdString();
 }
 
-TEST(PathRoutinesTest, IncludeAndExcludeSlashTrimAndHandleBothSeparators) {
+// Linux names may hold "\\" and end in blanks; only paths written on Windows are trimmed
+// and split at "\\".
+TEST(PathRoutinesTest, IncludeAndExcludeSlashKeepWhatBelongsToTheName) {
     struct Row {
         const char* path;
         const char* included;
@@ -24,8 +26,10 @@ TEST(PathRoutinesTest, IncludeAndExcludeSlashTrimAndHandleBothSeparators) {
         {"", "", ""},
         {"   ", "", ""},
         {"/home/a", "/home/a/", "/home/a"},
-        {"  /home/a/  ", "/home/a/", "/home/a"},
-        {"C:\\Pics\\", "C:\\Pics\\", "C:\\Pics"},
+        {"  /home/a/", "/home/a/", "/home/a"},
+        {"/home/summer \t", "/home/summer \t/", "/home/summer \t"},
+        {"/home/a\\", "/home/a\\/", "/home/a\\"},
+        {" C:\\Pics\\ ", "C:\\Pics\\", "C:\\Pics"},
         {"C:\\Pics", "C:\\Pics/", "C:\\Pics"},
         {"/", "/", ""},
         {"/home/a//", "/home/a//", "/home/a/"},
@@ -56,6 +60,25 @@ TEST(PathRoutinesTest, ExtensionIsTakenFromTheFileNameOnly) {
         EXPECT_EQ(text(ExtensionWithoutDot(row.path)), row.extension);
         EXPECT_EQ(text(UpperExtension(row.path)), row.upperExtension);
     }
+}
+
+TEST(PathRoutinesTest, LocalPathsSplitAtSlashOnlyWindowsPathsAtBoth) {
+    struct Row {
+        const char* path;
+        qsizetype nameStart;
+        bool windows;
+    };
+    const Row rows[] = {
+        {"/photos/a\\b.jpg", 8, false}, {"/photos/dir\\", 8, false},  {"a\\b.jpg", 0, false},
+        {"C:\\Pics\\a.jpg", 8, true},   {"c:/Pics/a.jpg", 8, true},   {"\\\\server\\share\\a.jpg", 15, true},
+        {"%\\Photos\\a.jpg", 9, true},  {"/x/trailing \t", 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(IsWindowsPath(row.path), row.windows);
+        EXPECT_EQ(FileNameStart(row.path), row.nameStart);
+    }
+    EXPECT_EQ(text(NameWithoutExtension("/photos/a\\b.jpg")), "a\\b");
 }
 
 TEST(PathRoutinesTest, SameExtensionIgnoresCaseAndLeadingStar) {

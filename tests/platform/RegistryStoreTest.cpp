@@ -1,5 +1,7 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/FileNameBytes.h"
+
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,10 @@ TEST_F(RegistryStoreTest, StringAndIntegerValuesRoundTrip) {
     EXPECT_EQ(number->kind, RegistryValue::Kind::Integer);
     EXPECT_EQ(number->integer, 0xFFFFFFFFu);
     EXPECT_EQ(number->text, "4294967295");
+
+    const QString notUtf8 = FileNameFromBytes("/home/ann/caf\xe9 ");
+    ASSERT_TRUE(store.writeString(HKCU, "SOFTWARE\\Dovrel\\Orvia", "LastDir", notUtf8));
+    EXPECT_EQ(store.readValue(HKCU, "SOFTWARE\\Dovrel\\Orvia", "LastDir")->text, notUtf8) << "a folder name as on disk";
 }
 
 TEST_F(RegistryStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirSpelling) {

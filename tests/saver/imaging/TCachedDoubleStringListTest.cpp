@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(CachedDoubleStringListTest, SettingTheFolderTrimsAndAddsSeparator) {
-    cache.SetCacheDirectory("  " + folder + "  ");
+    cache.SetCacheDirectory("  " + folder);
     EXPECT_EQ(cache.CacheDirectory(), folder + "/");
     EXPECT_EQ(cache.CacheFilename(), "~ImgeDim.che");
 }

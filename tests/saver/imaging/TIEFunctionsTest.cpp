@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <exiv2/exiv2.hpp>
 
 namespace orvia {
 namespace {
@@ -59,6 +60,58 @@ QByteArray hugePngHeader() {
     qToBigEndian<quint32>(60000, sizes + 4);
     const QByteArray header = QByteArray(sizes, 8) + QByteArray("\x08\x02\x00\x00\x00", 5);
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", "x") + pngChunk("IEND", {});
+}
+
+// A little-endian TIFF of 2 x 2 grey pixels per page, a page for each of `greys`.
+QByteArray multiPageTiff(const QList<quint8>& greys) {
+    constexpr quint32 kHeaderSize = 8;
+    constexpr quint16 kEntries = 9;
+    constexpr quint32 kPixels = 4;
+    constexpr quint32 kPageSize = 2 + kEntries * 12 + 4 + kPixels;  // IFD, its next-page link, the pixels
+    QByteArray tiff("II\x2A\0", 4);
+    const auto put = [&tiff](auto value) {
+        char bytes[sizeof(value)];
+        qToLittleEndian(value, bytes);
+        tiff.append(bytes, sizeof(value));
+    };
+    const auto entry = [&put](quint16 tag, quint16 type, quint32 value) {
+        put(tag);
+        put(type);
+        put(quint32(1));
+        put(value);  // a SHORT sits in the first two bytes, little-endian
+    };
+    constexpr quint16 kShort = 3, kLong = 4;
+    put(kHeaderSize);
+    for (qsizetype page = 0; page < greys.size(); ++page) {
+        const quint32 start = kHeaderSize + quint32(page) * kPageSize;
+        put(kEntries);
+        entry(256, kShort, 2);  // width
+        entry(257, kShort, 2);  // height
+        entry(258, kShort, 8);  // bits per sample
+        entry(259, kShort, 1);  // no compression
+        entry(262, kShort, 1);  // grey, black is zero
+        entry(273, kLong, start + kPageSize - kPixels);
+        entry(277, kShort, 1);  // samples per pixel
+        entry(278, kShort, 2);  // rows per strip
+        entry(279, kLong, kPixels);
+        put(page + 1 < greys.size() ? start + kPageSize : quint32(0));
+        tiff.append(QByteArray(kPixels, char(greys[page])));
+    }
+    return tiff;
+}
+
+// Writes IPTC records as raw bytes, as other programs leave them in files.
+void writeIptc(const QString& fileName, const std::vector<std::pair<std::string, std::string>>& records) {
+    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(QFile::encodeName(fileName).toStdString());
+    image->readMetadata();
+    Exiv2::IptcData iptc;
+    for (const auto& [key, bytes] : records) {
+        Exiv2::Iptcdatum datum{Exiv2::IptcKey(key)};
+        datum.setValue(bytes);
+        iptc.add(datum);
+    }
+    image->setIptcData(iptc);
+    image->writeMetadata();
 }
 
 class TIEFunctionsTest : public ::testing::Test {
@@ -465,6 +518,64 @@ TEST_F(TIEFunctionsTest, GifFramesAreCountedForGifNamesOnly) {
     EXPECT_EQ(ie.GetGIFFrameCount(write("two.gif", twoFrames)), 2);
     EXPECT_EQ(ie.GetGIFFrameCount(write("two.dat", twoFrames)), 0);
     EXPECT_EQ(ie.GetGIFFrameCount(write("bad.gif", "GIF")), 0);
+}
+
+TEST_F(TIEFunctionsTest, LaterPagesOfMultiPageFilesLoad) {
+    // 2 x 2 frames of palette colour 0 (black) and 1 (white).
+    const QByteArray frameOfIndex0("\x2C\0\0\0\0\x02\0\x02\0\0\x02\x03\x84\xA1\0\0", 16);
+    const QByteArray frameOfIndex1("\x2C\0\0\0\0\x02\0\x02\0\0\x02\x03\x8C\xA3\0\0", 16);
+    const QByteArray blackThenWhiteGif = QByteArray("GIF89a\x02\0\x02\0\x80\0\0\0\0\0\xFF\xFF\xFF", 19) +
+                                         frameOfIndex0 + frameOfIndex1 + frameOfIndex0 + QByteArray("\x3B");
+    struct Case {
+        QString file;
+        int index;
+        int grey;
+    };
+    const QString tiff = write("pages.tif", multiPageTiff({0, 255, 128}));
+    const QString gif = write("frames.gif", blackThenWhiteGif);
+    for (const Case& c : {Case{tiff, 0, 0}, Case{tiff, 1, 255}, Case{tiff, 2, 128}, Case{gif, 0, 0}, Case{gif, 1, 255},
+                          Case{gif, 2, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1 page %2").arg(c.file).arg(c.index).toStdString());
+        TImageIO io;
+        ASSERT_TRUE(ie.LoadImage(io, c.file, c.index, false, false)) << ie.LoadErrorText().toStdString();
+        EXPECT_EQ(qGray(io.image.pixel(0, 0)), c.grey);
+    }
+}
+
+TEST_F(TIEFunctionsTest, IptcTextFollowsItsCharacterSetElseUtf8ElseWindows1252) {
+    struct Case {
+        const char* name;
+        std::string charset;  // the 1:90 record; empty: none
+        std::string caption;
+        std::string keyword;
+        QString expectedCaption;
+        QString expectedKeyword;
+    };
+    const Case cases[] = {
+        {"Latin-1 without a character set (exiftool's default)", "", "Caf\xe9 \x80 5", "M\xfcnchen",
+         QString::fromUtf8("Caf\u00e9 \u20ac 5"), QString::fromUtf8("M\u00fcnchen")},
+        {"UTF-8 without a character set", "", "Caf\xc3\xa9", "M\xc3\xbcnchen", QString::fromUtf8("Caf\u00e9"),
+         QString::fromUtf8("M\u00fcnchen")},
+        {"UTF-8 stated", "\x1b%G", "Caf\xc3\xa9", "M\xc3\xbcnchen", QString::fromUtf8("Caf\u00e9"),
+         QString::fromUtf8("M\u00fcnchen")},
+        {"Latin-1 stated, though the bytes would pass as UTF-8", "\x1b.A", "Caf\xc3\xa9", "\xe9t\xe9",
+         QString::fromUtf8("Caf\u00c3\u00a9"), QString::fromUtf8("\u00e9t\u00e9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = jpeg("iptc.jpg", 16, 16);
+        std::vector<std::pair<std::string, std::string>> records;
+        if (!c.charset.empty())
+            records.emplace_back("Iptc.Envelope.CharacterSet", c.charset);
+        records.emplace_back("Iptc.Application2.Caption", c.caption);
+        records.emplace_back("Iptc.Application2.Keywords", c.keyword);
+        writeIptc(file, records);
+        QString caption;
+        QStringList keywords;
+        ASSERT_TRUE(ie.ReadIPTCCaptionAndKeywords(file, caption, keywords));
+        EXPECT_EQ(caption, c.expectedCaption);
+        EXPECT_EQ(keywords, QStringList{c.expectedKeyword});
+    }
 }
 
 }  // namespace

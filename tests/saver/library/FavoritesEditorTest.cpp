@@ -53,12 +53,11 @@ TEST_F(FavoritesEditorTest, ALoadedListSavesBackByteIdentical) {
                                            QByteArray::number(i) + " ü, \"x\".jpg";
         content += "\r\n";
     }
-    content += "relative name.mp3\r\n";
     const QString list = listFile("big.fvt", "BLOB#header\r\n" + content + "/photos/.hidden.jpg\r\n");
     table.rejected = {"/photos/.hidden.jpg"};
 
     ASSERT_TRUE(editor.LoadFavorites(list, false));
-    EXPECT_EQ(table.entries().size(), 10001);
+    EXPECT_EQ(table.entries().size(), 10000);
     ASSERT_TRUE(editor.SaveFavorites(list));
     EXPECT_EQ(test::readFile(list), content);
     EXPECT_EQ(changed, false);

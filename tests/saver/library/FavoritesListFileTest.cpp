@@ -8,10 +8,22 @@ namespace orvia {
 namespace {
 
 TEST(FavoritesListFileTest, ReadsEveryLineButBlobLines) {
-    const QString list = test::freshFolder("lists") + "/mixed.m3u";
+    const QString folder = test::freshFolder("lists");
+    const QString list = folder + "/mixed.m3u";
     test::writeFile(list, "/a/one.jpg\r\nblob#123\r\n\r\n#EXTM3U\nsong.mp3\rBLOB#x\r\n/b/l\xc3\xa9.png");
-    EXPECT_EQ(FavoritesListFile::read(list), QStringList({"/a/one.jpg", "", "#EXTM3U", "song.mp3", "/b/lé.png"}));
+    EXPECT_EQ(FavoritesListFile::read(list),
+              QStringList({"/a/one.jpg", "", folder + "/#EXTM3U", folder + "/song.mp3", "/b/lé.png"}));
     EXPECT_EQ(FavoritesListFile::lineCount(list), 7);
+}
+
+// As in every player's playlists, a relative entry names a file beside the list, not one
+// in whatever folder the program was started from.
+TEST(FavoritesListFileTest, RelativeEntriesStandBesideTheList) {
+    const QString folder = test::freshFolder("lists");
+    test::writeFile(folder + "/sub/list.fvt", "a.jpg\r\n./b c.jpg\r\n../up.jpg\r\n/abs.jpg\r\nE:\\Pics\\x.jpg\r\n");
+    EXPECT_EQ(FavoritesListFile::read(folder + "/sub/list.fvt"),
+              QStringList(
+                  {folder + "/sub/a.jpg", folder + "/sub/b c.jpg", folder + "/up.jpg", "/abs.jpg", "E:\\Pics\\x.jpg"}));
 }
 
 TEST(FavoritesListFileTest, WritesCrLfLinesAndReportsFailures) {

@@ -172,7 +172,7 @@ TEST_F(FolderListingTest, NormalisesTheFolderThroughThePathFixer) {
         return QString(folder).replace(u'%', root);
     });
 
-    listing.list("  %/pics  ", "*.*", false);
+    listing.list("  %/pics", "*.*", false);
 
     EXPECT_EQ(fixerInput, "%/pics/");
     ASSERT_EQ(sink.entries.size(), 1);

@@ -357,7 +357,8 @@ TEST_P(FixPathTest, FixesStoredFolders) {
 INSTANTIATE_TEST_SUITE_P(Folders, FixPathTest,
                          ::testing::Values(FixPathCase{"%\\Photos", true, "E:\\Photos/"},
                                            FixPathCase{"%\\Photos", false, "E:\\Photos"},
-                                           FixPathCase{"  /data/pics/ ", false, "/data/pics"},
+                                           FixPathCase{"  /data/pics/", false, "/data/pics"},
+                                           FixPathCase{"/data/summer ", true, "/data/summer /"},
                                            FixPathCase{"/data/pics", true, "/data/pics/"},
                                            FixPathCase{"!Holiday disc!/data/pics", false, "/data/pics"},
                                            FixPathCase{"!/data", false, "/data"}, FixPathCase{"   ", true, ""}));

@@ -32,7 +32,7 @@ TEST_F(TdmTempDBTest, TableForModeGivesTheFolderAndFavoritesTablesOnly) {
 }
 
 TEST_F(TdmTempDBTest, AddFileRowStoresTheFieldsAsRowsOfThisSystem) {
-    const int key = db.AddFileRow(folderTable, -5, true, 1234, 45000.5, -5, "  /photos/trip/ ", "Beach.jpg");
+    const int key = db.AddFileRow(folderTable, -5, true, 1234, 45000.5, -5, "  /photos/trip/", "Beach.jpg");
 
     const PlaylistRow& row = onlyRow();
     EXPECT_EQ(row.KeyID, key);

@@ -1,5 +1,6 @@
 #include "saver/media/TMMDisplay2.h"
 
+#include "platform/FileNameBytes.h"
 #include "platform/ScriptedDialogService.h"
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
@@ -7,9 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -93,6 +96,26 @@ TEST_F(TMMDisplay2Test, VideoPlaysCentredToItsEndAndEndsTheTrackOnce) {
     EXPECT_EQ(panel_->shownCaption(), QStringLiteral("clip320.avi\n320 x 240\n0:02"));
     EXPECT_EQ(panel_->status(), TMMDisplay2::StatusNone);
     EXPECT_TRUE(panel_->fileName().isEmpty());
+}
+
+// A Linux name need not be UTF-8; the player gets the file by its exact bytes.
+TEST_F(TMMDisplay2Test, FilesWhoseNamesAreNotUtf8PlayToTheirEnd) {
+    for (const QString& original : {files_.video, files_.shortSound}) {
+        SCOPED_TRACE(original.toStdString());
+        const QByteArray bytes = QFile::encodeName(original).replace("/clip", "/cl\xefp").replace("/blip", "/bl\xefp");
+        QFile source(original);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray content = source.readAll();
+        std::FILE* copy = std::fopen(bytes.constData(), "wb");
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(std::fwrite(content.constData(), 1, size_t(content.size()), copy), size_t(content.size()));
+        std::fclose(copy);
+
+        const int endsBefore = trackEnds_;
+        ASSERT_TRUE(panel_->Play(FileNameFromBytes(bytes)));
+        ASSERT_TRUE(test::WaitUntil([&] { return trackEnds_ > endsBefore; }));
+        EXPECT_TRUE(loadErrors_.isEmpty()) << loadErrors_.join(u' ').toStdString();
+    }
 }
 
 TEST_F(TMMDisplay2Test, PlayOfThePausedFileResumesInsteadOfReopening) {

@@ -1,9 +1,11 @@
 #include "saver/run/TdlgScreenSaver.h"
 
 #include "common/RegistryRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "platform/PlatformState.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
+#include "saver/library/DescriptionsStore.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -26,7 +29,9 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <climits>
+#include <cstdio>
 
 namespace orvia {
 namespace {
@@ -232,6 +237,19 @@ TEST_F(ScreenSaverRun, CaptionsAreCentredWrappedAndKeepClearOfTheEdges) {
     EXPECT_NEAR((bottom.left + bottom.right) / 2, centre, 6) << "centred";
 }
 
+TEST_F(ScreenSaverRun, TheDescriptionCaptionShowsTheStoredDescription) {
+    const QString dataFolder = test::freshFolder(QStringLiteral("data"));
+    const QString folder = PhotoFolder(1);
+    const QString photo = QDir(folder).filePath(QStringLiteral("photo0.jpg"));
+    DescriptionsStore(dataFolder + u'/', nullptr).WriteDescriptionLines(photo, {QStringLiteral("Our first boat")});
+    WriteRegString(kSettingsKey, "DataPath", dataFolder);
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "SSBottomTextDisplayText", "4");
+    Run run;
+    run.start();
+    EXPECT_EQ(run.screenSaver.bottomCaption(), "Our first boat");
+}
+
 TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater) {
     ASSERT_TRUE(test::PrivateSoundServer::start()) << "the private PulseAudio server did not start";
     const QString folder = PhotoFolder(1);
@@ -414,6 +432,90 @@ TEST_F(ScreenSaverRun, WithoutFilesTheWarningShowsAndInputStillEndsTheRun) {
     EXPECT_TRUE(run.screenSaver.warningText().startsWith("No Files Available!\n\nPlease configure"));
     run.key('A');
     EXPECT_TRUE(run.ended());
+}
+
+// ---- Names as they are on disk ----
+
+// A one-colour JPEG written under the exact bytes `path` (not through Qt's names).
+void WritePhotoNamed(const QByteArray& path, QColor colour) {
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "JPG"));
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    ASSERT_NE(file, nullptr) << path.toStdString();
+    ASSERT_EQ(std::fwrite(jpeg.constData(), 1, size_t(jpeg.size()), file), size_t(jpeg.size()));
+    std::fclose(file);
+}
+
+// A folder whose name is not UTF-8 and ends in a space, holding a Latin-1 name and a
+// name with a backslash, each a photo of its own colour.
+struct OddlyNamedPhotos {
+    explicit OddlyNamedPhotos(const QString& parent)
+        : folder(QFile::encodeName(parent) + "/album\xff "),
+          latin1(folder + "/caf\xe9.jpg"),
+          backslash(folder + "/a\\b.jpg") {
+        EXPECT_EQ(::mkdir(folder.constData(), 0755), 0);
+        WritePhotoNamed(latin1, Qt::red);
+        WritePhotoNamed(backslash, Qt::blue);
+    }
+    QColor colourOf(const QByteArray& path) const { return path == latin1 ? Qt::red : Qt::blue; }
+
+    QByteArray folder, latin1, backslash;
+};
+
+// Steps through the run until each of `paths` has been shown, and checks that what is
+// on screen is that file's picture.
+template <typename Run>
+void ExpectEachShownWithItsPicture(Run& run, const OddlyNamedPhotos& photos, const QList<QByteArray>& paths) {
+    QList<QByteArray> shown;
+    for (int step = 0; step < 2 * paths.size() && shown.size() < paths.size(); ++step) {
+        const QByteArray current = FileNameToBytes(run.engine.fileSource()->currentFile().FullName);
+        ASSERT_TRUE(paths.contains(current)) << "a listed name opens as it is on disk: " << current.toStdString();
+        const QImage frame = run.screenSaver.ieSS().renderFrame();
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        const QColor wanted = photos.colourOf(current);
+        EXPECT_NEAR(centre.red(), wanted.red(), 30) << current.toStdString();
+        EXPECT_NEAR(centre.blue(), wanted.blue(), 30) << current.toStdString();
+        if (!shown.contains(current)) {
+            shown << current;
+        }
+        run.key(VK_RIGHT);
+        ASSERT_TRUE(test::WaitUntil([&] {
+            return FileNameToBytes(run.engine.fileSource()->currentFile().FullName) != current &&
+                   !RunFlags::Process().loading && run.screenSaver.ieSS().hasImage();
+        }));
+    }
+    EXPECT_EQ(shown.size(), paths.size());
+}
+
+TEST_F(ScreenSaverRun, NamesAsTheyAreOnDiskAreListedAndShown) {
+    const QString top = test::freshFolder(QStringLiteral("odd names"));
+    const OddlyNamedPhotos photos(top);
+    WriteRegString(kSettingsKey, "LastDir", top);
+    WriteRegString(kSettingsKey, "SubFolders", "TRUE");
+    Run run;
+    run.start();
+    ExpectEachShownWithItsPicture(run, photos, {photos.latin1, photos.backslash});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "no folder is reported inaccessible";
+}
+
+TEST_F(ScreenSaverRun, AFavoritesListKeepsNamesByteForByteAndReadsRelativeEntriesBesideIt) {
+    const QString dataFolder = test::freshFolder(QStringLiteral("data"));
+    const OddlyNamedPhotos photos(dataFolder);
+    // The backslash entry is relative: it stands for the file beside the list.
+    test::writeFile(dataFolder + "/Default.fvt", photos.latin1 + "\r\n" + "album\xff /a\\b.jpg\r\n");
+    WriteRegString(kSettingsKey, "DataPath", dataFolder);
+    WriteRegString(kSettingsKey, "Mode", "4");
+    Run run;
+    run.start();
+    ExpectEachShownWithItsPicture(run, photos, {photos.latin1, photos.backslash});
+
+    const QString saved = dataFolder + "/saved.fvt";
+    ASSERT_TRUE(run.engine.fileSource()->bookmarks().SaveBookmarkfile(saved));
+    EXPECT_EQ(test::readFile(saved), photos.latin1 + "\r\n" + photos.backslash + "\r\n");
 }
 
 }  // namespace

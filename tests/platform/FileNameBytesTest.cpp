@@ -1,0 +1,53 @@
+#include "platform/FileNameBytes.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+namespace orvia {
+namespace {
+
+// Names as they may lie on disk: what Qt would decode lossily must come back byte for byte.
+TEST(FileNameBytes, EveryByteStringRoundTrips) {
+    const QByteArray names[] = {
+        "plain.jpg",
+        "caf\xc3\xa9 \xf0\x9f\x93\xb7.jpg",  // valid UTF-8 with a character beyond the BMP
+        "caf\xe9.jpg",                       // Latin-1
+        "\xff\xfe\x80",                      // no UTF-8 at all
+        "cut short \xe2\x82",                // a sequence the name ends in the middle of
+        "\xc0\xaf overlong",                 // an overlong "/"
+        "\xed\xb2\x80 encoded surrogate",    // what an escape would look like in UTF-8
+        "a\\b.jpg",
+    };
+    for (const QByteArray& bytes : names) {
+        EXPECT_EQ(FileNameToBytes(FileNameFromBytes(bytes)), bytes) << bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(FileNameFromBytes("caf\xc3\xa9.jpg"), QString::fromUtf8("caf\xc3\xa9.jpg"))
+        << "valid UTF-8 as Qt reads it";
+    EXPECT_EQ(FileNameFromBytes("caf\xe9"), QStringLiteral("caf") + QChar(0xDCE9));
+}
+
+TEST(FileNameBytes, AFileWhoseNameIsNotUtf8IsFoundOpenedAndWritten) {
+    const QByteArray folder = QFile::encodeName(test::freshFolder(QStringLiteral("bytes")));
+    const QByteArray bytes = folder + "/caf\xe9.txt";
+    const QString name = FileNameFromBytes(bytes);
+
+    QFile writer;
+    ASSERT_TRUE(OpenFileByName(writer, name, QIODevice::WriteOnly | QIODevice::Truncate));
+    writer.write("four");
+    writer.close();
+    ASSERT_TRUE(StatPath(name).has_value()) << "the file was made under its exact bytes";
+    EXPECT_TRUE(StatPath(name)->isRegularFile);
+    EXPECT_EQ(StatPath(name)->size, 4);
+    EXPECT_TRUE(PathIsTaken(name));
+    EXPECT_FALSE(StatPath(FileNameFromBytes(folder + "/caf\xc3\xa9.txt")).has_value());
+
+    QFile reader;
+    ASSERT_TRUE(OpenFileByName(reader, name, QIODevice::ReadOnly));
+    EXPECT_EQ(reader.readAll(), "four");
+    EXPECT_EQ(LocalFileUrl(name).toEncoded(), "file://" + folder + "/caf%E9.txt");
+}
+
+}  // namespace
+}  // namespace orvia
