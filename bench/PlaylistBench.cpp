@@ -2,8 +2,14 @@
 // A slideshow start builds the random order over every row, and each step of a run
 // focuses one row; both sit between a key press or timer tick and the next picture.
 // LocateFile runs once per favorites entry and once per file the viewer renames.
+// Listing a folder again refills the file list while it is sorted by name; adding the
+// files of a large folder to a favorites list checks each one for a duplicate.
+#include "saver/library/FavoritesEditor.h"
+#include "saver/library/PlaylistFavoritesTable.h"
 #include "saver/library/PlaylistTable.h"
 #include "saver/library/TKFileDisplayController.h"
+#include "saver/library/TdmTempDB.h"
+#include "tests/saver/library/PlaylistTableFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +77,49 @@ void BM_LocateFile(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LocateFile);
+
+// The rows of a folder listed again (F5) into a file list sorted by name.
+void BM_RelistSortedFolder(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    orvia::PlaylistTable table;
+    table.open();
+    orvia::TKFileDisplayController grid;
+    grid.setTable(&table);
+    grid.model().sort(orvia::PlaylistModel::colFilename);
+    for (auto _ : state) {
+        grid.ReplaceRows(true, [&] {
+            table.clear();
+            for (int i = 0; i < rows; ++i) {
+                table.append(orvia::test::playlistRow(folderOf(0), nameOf(rows - i)));
+            }
+        });
+        benchmark::DoNotOptimize(grid.FocusedKey());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_RelistSortedFolder)->Arg(2'000)->Unit(benchmark::kMillisecond);
+
+// Files added one by one to a favorites list, none of them listed before.
+void BM_AddFilesToFavorites(benchmark::State& state) {
+    const int files = static_cast<int>(state.range(0));
+    orvia::test::PlaylistFormats formats;
+    orvia::TdmTempDB tables(formats.settings, formats.formats);
+    orvia::PlaylistFavoritesTable favorites(tables);
+    orvia::FavoritesEditor editor(favorites, formats.settings,
+                                  orvia::FavoritesEnvironment{{}, {}, [](const QString&) { return true; }, {}, {}},
+                                  [](bool) {});
+    QStringList names;
+    for (int i = 0; i < files; ++i) {
+        names.append(folderOf(i) + u'/' + nameOf(i));
+    }
+    for (auto _ : state) {
+        favorites.clear();
+        for (const QString& name : names) {
+            editor.AddFileToFavorites(name, -1, false);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * files);
+}
+BENCHMARK(BM_AddFilesToFavorites)->Arg(6'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -161,7 +161,20 @@ DriveType blockDeviceType(const MountEntry& mount, const DeviceLookup& devices) 
     return removable ? DriveType::Removable : DriveType::Fixed;
 }
 
+// The kernel's views of itself (processes, devices, control groups, tracing): no disk
+// and no files of the user behind them.
+bool isKernelFileSystem(const QString& fileSystem) {
+    static const QStringList kernelTypes{"proc",       "sysfs",      "devtmpfs", "devpts",      "cgroup",   "cgroup2",
+                                         "securityfs", "debugfs",    "tracefs",  "pstore",      "bpf",      "mqueue",
+                                         "hugetlbfs",  "configfs",   "fusectl",  "binfmt_misc", "efivarfs", "nsfs",
+                                         "autofs",     "rpc_pipefs", "selinuxfs"};
+    return kernelTypes.contains(fileSystem);
+}
+
 DriveType mountType(const MountEntry& mount, const DeviceLookup& devices) {
+    if (isKernelFileSystem(mount.fileSystem)) {
+        return DriveType::Unknown;
+    }
     if (mount.fileSystem == "iso9660" || mount.fileSystem == "udf") {
         return DriveType::CDRom;
     }

@@ -27,7 +27,8 @@ public:
 
 // The drive type of the mount holding `path`, given the text of /proc/self/mountinfo.
 // A missing path below /media, /run/media or /mnt that no mount of its own holds is
-// a medium that is not inserted: NoRootDir. Unknown when no mount holds the path.
+// a medium that is not inserted: NoRootDir. Unknown when no mount holds the path, and
+// for the kernel's own file systems (/proc, /sys, /dev and the like), which are no disk.
 DriveType DriveTypeFromMountInfo(const QString& path, const QByteArray& mountInfo, const DeviceLookup& devices);
 
 // The drive type of `path` on this machine.

@@ -81,11 +81,9 @@ bool FavoritesEditor::AddFileToFavorites(const QString& fullName, int beforeKey,
     const qsizetype nameStart = fullName.lastIndexOf(u'/') + 1;
     const QString folder = ExcludeSlash(fullName.left(nameStart));
     const QString fileName = fullName.mid(nameStart);
-    for (const FavoriteRow& row : table_.entries()) {
-        if (row.fileName == fileName && row.folder == folder) {
-            alertBeep();
-            return true;
-        }
+    if (table_.contains(folder, fileName)) {
+        alertBeep();
+        return true;
     }
     if (!environment_.isSupported(fullName)) {
         if (!ask) {

@@ -22,6 +22,10 @@ public:
     // The rows in table order.
     virtual QList<FavoriteRow> entries() const = 0;
 
+    // Whether a row holds this file: `folder` as stored (without a trailing separator)
+    // and `fileName`, both compared exactly.
+    virtual bool contains(const QString& folder, const QString& fileName) const = 0;
+
     virtual void clear() = 0;
 
     // Adds the file as AddFileByName does: an existing file becomes a full row, a

@@ -55,7 +55,7 @@ void FileRecords::SetMode(int newMode) {
     if (currentMode_ != 0) {
         keptKeys_.insert(currentMode_, grid_.FocusedKey());
     }
-    if (currentMode_ != kFavoritesMode) {
+    if (currentMode_ != 0 && currentMode_ != kFavoritesMode) {
         folderSortColumn_ = grid_.model().sortColumn();
         folderSortOrder_ = grid_.model().sortOrder();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/library/PlaylistModel.h"
+
 #include <QHash>
 #include <QString>
 
@@ -47,8 +49,9 @@ private:
     TKFileDisplayController& grid_;
     int currentMode_ = 0;
     QHash<int, int> keptKeys_;
-    int folderSortColumn_ = -1;
-    int folderSortOrder_ = 0;  // Qt::SortOrder
+    // The folder list starts sorted by file name, ascending, as the file grid is designed.
+    int folderSortColumn_ = PlaylistModel::colFilename;
+    int folderSortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace orvia

@@ -20,6 +20,10 @@ QList<FavoriteRow> PlaylistFavoritesTable::entries() const {
     return rows;
 }
 
+bool PlaylistFavoritesTable::contains(const QString& folder, const QString& fileName) const {
+    return table().hasFile(fileName, folder);
+}
+
 void PlaylistFavoritesTable::clear() {
     tables_.EmptyTable(&table());
 }

@@ -14,6 +14,7 @@ public:
     explicit PlaylistFavoritesTable(TdmTempDB& tables);
 
     QList<FavoriteRow> entries() const override;
+    bool contains(const QString& folder, const QString& fileName) const override;
     void clear() override;
     bool add(const QString& fullName, int beforeKey) override;
     bool remove(int key) override;

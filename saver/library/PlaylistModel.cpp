@@ -3,6 +3,7 @@
 #include "saver/library/PlaylistTable.h"
 
 #include "common/DateTime.h"
+#include "common/NaturalOrder.h"
 
 #include <QLocale>
 
@@ -18,13 +19,13 @@ int threeWay(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-int compareByColumn(const PlaylistRow& a, const PlaylistRow& b, int column) {
+int compareByColumn(const PlaylistRow& a, const PlaylistRow& b, int column, const NaturalOrder& names) {
     switch (column) {
     case PlaylistModel::colKeyID: return threeWay(a.KeyID, b.KeyID);
     case PlaylistModel::colFileID: return threeWay(a.FileID, b.FileID);
-    case PlaylistModel::colFilename: return a.Filename.compare(b.Filename, Qt::CaseInsensitive);
+    case PlaylistModel::colFilename: return names.compare(a.Filename, b.Filename);
     case PlaylistModel::colPathID: return threeWay(a.PathID, b.PathID);
-    case PlaylistModel::colPath: return a.Path.compare(b.Path, Qt::CaseInsensitive);
+    case PlaylistModel::colPath: return names.compare(a.Path, b.Path);
     case PlaylistModel::colOriginalExtension: return a.OriginalExtension.compare(b.OriginalExtension);
     case PlaylistModel::colZMTFileType: return threeWay(a.ZMTFileType, b.ZMTFileType);
     case PlaylistModel::colFileDate: return threeWay(a.FileDate, b.FileDate);
@@ -194,15 +195,16 @@ void PlaylistModel::rebuildEntries() {
     std::vector<int> order(static_cast<size_t>(table_->rowCount()));
     std::iota(order.begin(), order.end(), 0);
     const int direction = sortOrder_ == Qt::DescendingOrder ? -1 : 1;
+    const NaturalOrder names;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const PlaylistRow& rowA = table_->rowAt(a);
         const PlaylistRow& rowB = table_->rowAt(b);
         if (groupColumn_ >= 0) {
-            if (const int byGroup = compareByColumn(rowA, rowB, groupColumn_); byGroup != 0) {
+            if (const int byGroup = compareByColumn(rowA, rowB, groupColumn_, names); byGroup != 0) {
                 return byGroup < 0;
             }
         }
-        return sortColumn_ >= 0 && direction * compareByColumn(rowA, rowB, sortColumn_) < 0;
+        return sortColumn_ >= 0 && direction * compareByColumn(rowA, rowB, sortColumn_, names) < 0;
     });
     entries_.reserve(order.size());
     QString heading;

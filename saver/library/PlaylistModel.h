@@ -15,7 +15,8 @@ struct PlaylistRow;
 
 // The rows of one playlist table in display order, for the file views and the display
 // controller. Without sort and grouping the display order is the table order; with a
-// sort column the file rows are ordered by it (ties keep table order); with a group
+// sort column the file rows are ordered by it (ties keep table order; names and folders
+// in NaturalOrder); with a group
 // column a heading row precedes every run of rows with the same value of that column.
 // Heading rows are not files: they have no key and no table row.
 //

@@ -73,6 +73,10 @@ int PlaylistTable::indexOfFile(const QString& name, const QString& folder) const
     return firstIndexAmong(keysByFile_.value(fileIndexKey(name, folder)));
 }
 
+bool PlaylistTable::hasFile(const QString& name, const QString& folder) const {
+    return keysByFile_.contains(fileIndexKey(name, folder));
+}
+
 int PlaylistTable::firstIndexAmong(const QList<int>& keys) const {
     int first = -1;
     for (int key : keys) {

@@ -68,6 +68,8 @@ public:
     // Index of the first row (in table order) whose Filename and Path equal `name` and
     // `folder`; with an empty folder, whose Filename alone equals `name`. -1 if none.
     int indexOfFile(const QString& name, const QString& folder) const;
+    // Whether a row's Filename and Path equal `name` and `folder`, an empty folder too.
+    bool hasFile(const QString& name, const QString& folder) const;
 
     // The current row: -1 when the table is empty.
     int currentIndex() const { return current_; }

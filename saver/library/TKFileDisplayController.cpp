@@ -496,9 +496,12 @@ void TKFileDisplayController::BeginUpdate() {
     emit thumbnailUpdatesHeld(true);
 }
 
+// Resuming resets the model, and a view resets its selection after the controller has
+// seen the reset: the focus returns to the kept row once every view is done with it.
 void TKFileDisplayController::EndUpdate() {
     model_.setSuspended(false);
     emit thumbnailUpdatesHeld(false);
+    FocusKey(keptKey_);
     Refresh();
     updating_ = false;
 }
@@ -513,6 +516,16 @@ void TKFileDisplayController::Refresh() {
     if (IsThumbnailView()) {
         emit thumbnailsRefreshRequested();
     }
+}
+
+// The focus is restored while the update still holds, so nothing that follows the
+// focus acts on the rows before they are complete.
+void TKFileDisplayController::ReplaceRows(bool keepFocus, const std::function<void()>& fill) {
+    const int keptKey = keepFocus ? FocusedKey() : -1;
+    BeginUpdate();
+    fill();
+    keptKey_ = keptKey;
+    EndUpdate();
 }
 
 void TKFileDisplayController::rememberFocus() {

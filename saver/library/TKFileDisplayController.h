@@ -126,9 +126,16 @@ public:
     void SetShowDetailsWithThumbnails(bool show);
 
     // Updating.
+    // BeginUpdate holds the views while rows change; EndUpdate resumes them and focuses
+    // again the row that was focused at BeginUpdate (the first row when it is gone).
     void BeginUpdate();
     void EndUpdate();
     void Refresh();
+    // Lets `fill` replace the rows with the views held, so the display order is worked
+    // out once however many rows come; then the play order and the selection count as
+    // stale, and the focus goes back to the row with the key focused before
+    // (`keepFocus`), else to the first row.
+    void ReplaceRows(bool keepFocus, const std::function<void()>& fill);
     bool IsBusy() const { return updating_ || (ThumbnailGridBusy && ThumbnailGridBusy()); }
 
 signals:

@@ -67,9 +67,17 @@ void FileSource::openDescriptions(TIEFunctions& images) {
 }
 
 void FileSource::listFolder() {
+    const bool isNewFolder = settings_.LastDir != lastListedFolder_;
+    // Recorded first, so that a listing that fails still counts as done.
+    lastListedFolder_ = settings_.LastDir;
+    SetDirectory(settings_.LastDir, isNewFolder);
+}
+
+void FileSource::SetDirectory(const QString& folder, bool isNewFolder) {
     FolderListing listing(
-        folderSink_, [this](const QString& folder) { return grid_.FixPath(folder, true); }, interactive_());
-    listing.list(settings_.LastDir, GetCurrentFilter(settings_.formats), settings_.SubFolders);
+        folderSink_, [this](const QString& path) { return grid_.FixPath(path, true); }, interactive_());
+    grid_.ReplaceRows(!isNewFolder,
+                      [&] { listing.list(folder, GetCurrentFilter(settings_.formats), settings_.SubFolders); });
 }
 
 void FileSource::selectStartingSource(int resumePosition, RunMode runMode) {

@@ -44,7 +44,8 @@ public:
     // screen-saver run played in order the row to resume from (`resumePosition`,
     // the stored FilePosition).
     void selectStartingSource(int resumePosition, RunMode runMode);
-    // Lists the source folder into the folder table.
+    // Lists the source folder into the folder table. The focus stays on its row when
+    // the folder was listed before, and goes to the first row of a new folder.
     void listFolder();
 
     // The file selected in the configuration window, or shown during a run.
@@ -66,6 +67,8 @@ public:
 private:
     class ImageCaptions;
 
+    void SetDirectory(const QString& folder, bool isNewFolder);
+
     TSettings& settings_;
     MediaFormats& formats_;
     TdmTempDB& tables_;
@@ -78,6 +81,7 @@ private:
     BookmarkChooser bookmarks_;
     TFileRecord currentFile_;
     bool folderRefreshPending_ = false;
+    QString lastListedFolder_;
     std::unique_ptr<ImageCaptions> captions_;
     std::unique_ptr<DescriptionsStore> descriptions_;
 };

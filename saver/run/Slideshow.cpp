@@ -19,9 +19,8 @@ void Slideshow::ActivateSlideshow(bool on) {
     flags_.pausePending = false;
     memoryWallSteps_ = 0;
     UpdateSlideInterval();
-    // Backwards from the first file there is nothing to play.
-    if (on && settings_.SlideshowDirection == 1 && host_.currentFileIsFirst()) {
-        host_.setPlayDirection(0);
+    if (on) {
+        host_.setPlayDirection(startingDirection());
     }
     if (on == flags_.slideshowActive) {
         return;
@@ -42,6 +41,17 @@ void Slideshow::ActivateSlideshow(bool on) {
         flags_.loadCancelRequested = true;
     }
     host_.stopPlaying();
+}
+
+// The stored order, except that backwards from the first file there is nothing to
+// play: that start plays forwards.
+int Slideshow::startingDirection() {
+    constexpr int kForward = 0;
+    constexpr int kBackward = 1;
+    if (settings_.SlideshowDirection == kBackward && host_.currentFileIsFirst()) {
+        return kForward;
+    }
+    return settings_.SlideshowDirection;
 }
 
 void Slideshow::slideshowtimerTimer() {

@@ -40,6 +40,8 @@ public:
     virtual bool displayInitialised() = 0;
     virtual bool isScreenSaverRun() = 0;
     virtual bool currentFileIsFirst() = 0;
+    // The play order of this start (0 forward, 1 backward, 2 random); the stored
+    // setting is left as it is.
     virtual void setPlayDirection(int direction) = 0;
     virtual void clearGrouping() = 0;
     // The rest of a start after the pick was reset: the window's placement, the
@@ -113,6 +115,7 @@ public:
 
 private:
     bool mediaHoldsTimer();
+    int startingDirection();
 
     TSettings& settings_;
     RunFlags& flags_;

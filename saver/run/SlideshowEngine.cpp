@@ -169,7 +169,6 @@ bool SlideshowEngine::currentFileIsFirst() {
 }
 
 void SlideshowEngine::setPlayDirection(int direction) {
-    settings_.SlideshowDirection = direction;
     fileSource_->GridControl().SetSlideshowMethod(direction);
 }
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     MountTable, DriveTypeOfFixture,
     ::testing::Values(
         DriveCase{"/", DriveType::Fixed}, DriveCase{"/etc/../etc/passwd", DriveType::Fixed},
-        DriveCase{"/proc/1", DriveType::Fixed}, DriveCase{"/snap/core/1/bin", DriveType::Fixed},
+        DriveCase{"/proc/1", DriveType::Unknown}, DriveCase{"/snap/core/1/bin", DriveType::Fixed},
         DriveCase{"/home/me/doc.txt", DriveType::Fixed}, DriveCase{"/home/me/plain-fuse/x", DriveType::Fixed},
         DriveCase{"/run/lock", DriveType::RamDisk}, DriveCase{"/home/me/Back\\slash\ttab/x", DriveType::RamDisk},
         DriveCase{"/var/stacked/x", DriveType::RamDisk},
@@ -128,8 +128,9 @@ QStringList described(const QList<MountedDrive>& drives) {
 TEST(MountTable, ListsEveryMountInTableOrderWithTheTypeSeenAtItsMountPoint) {
     const QStringList expected = {
         "/: Fixed",
-        "/proc: Fixed",
-        "/dev: Fixed",
+        // The kernel's own file systems are no disk.
+        "/proc: Unknown",
+        "/dev: Unknown",
         "/run: RamDisk",
         "/home: Fixed",
         "/run/user/1000: RamDisk",
@@ -161,7 +162,7 @@ TEST(MountTable, EscapesThatNameNoByteStayAsWritten) {
 }
 
 TEST(MountTable, ReadsThisMachinesMounts) {
-    EXPECT_STREQ(nameOf(DriveTypeOf("/proc/self")), "Fixed");
+    EXPECT_STREQ(nameOf(DriveTypeOf("/proc/self")), "Unknown");
     const QString absentMedium = "/media/orvia-absent-" + QUuid::createUuid().toString(QUuid::Id128) + "/a.jpg";
     EXPECT_STREQ(nameOf(DriveTypeOf(absentMedium)), "NoRootDir");
 

@@ -2,8 +2,11 @@
 
 #include "platform/ScriptedDialogService.h"
 #include "saver/library/FavoritesListFile.h"
+#include "saver/library/PlaylistFavoritesTable.h"
+#include "saver/library/TdmTempDB.h"
 #include "saver/settings/TSettings.h"
 #include "tests/saver/library/FavoritesTableFake.h"
+#include "tests/saver/library/PlaylistTableFixtures.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,28 @@ TEST_F(FavoritesEditorTest, AddingAFileAlreadyListedOnlyBeeps) {
     EXPECT_EQ(dialogs.beeps(), 1);
     EXPECT_TRUE(editor.AddFileToFavorites("/q/one.jpg", -1, true));
     EXPECT_EQ(table.names(), QStringList({"/p/one.jpg", "/q/one.jpg"}));
+}
+
+// The same on the favorites table itself, with files on disk and missing ones; a file
+// of the root folder is no duplicate of a file of the same name elsewhere.
+TEST_F(FavoritesEditorTest, TheFavoritesTableTakesEachFileOnce) {
+    test::PlaylistFormats formats;
+    TdmTempDB tables(formats.settings, formats.formats);
+    PlaylistFavoritesTable favorites(tables);
+    FavoritesEditor onTable{favorites, settings,
+                            FavoritesEnvironment{{}, {}, [](const QString&) { return true; }, {}, {}}, [](bool) {}};
+    test::writeFile(folder + "/a.jpg", "x");
+    test::writeFile(folder + "/b.jpg", "x");
+    for (const QString& name : {folder + "/a.jpg", folder + "/b.jpg", QString("/a.jpg"), folder + "/a.jpg",
+                                QString("/a.jpg"), folder + "/b.jpg", QString("/gone/a.jpg")}) {
+        EXPECT_TRUE(onTable.AddFileToFavorites(name, -1, false));
+    }
+    QStringList rows;
+    for (const FavoriteRow& row : favorites.entries()) {
+        rows << row.folder + u'/' + row.fileName;
+    }
+    EXPECT_EQ(rows, QStringList({folder + "/a.jpg", folder + "/b.jpg", "/a.jpg", "/gone/a.jpg"}));
+    EXPECT_EQ(dialogs.beeps(), 3);
 }
 
 TEST_F(FavoritesEditorTest, UnsupportedFilesAreAddedOnlyWhenTheUserSaysYes) {

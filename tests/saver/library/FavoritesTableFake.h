@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace orvia::test {
 
 // An in-memory favorites table. Names in `rejected` stand for files the attribute
@@ -16,6 +18,10 @@ public:
     bool failSwaps = false;
 
     QList<FavoriteRow> entries() const override { return rows_; }
+    bool contains(const QString& folder, const QString& fileName) const override {
+        return std::any_of(rows_.begin(), rows_.end(),
+                           [&](const FavoriteRow& row) { return row.folder == folder && row.fileName == fileName; });
+    }
     void clear() override {
         rows_.clear();
         current = -1;

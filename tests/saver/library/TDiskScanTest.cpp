@@ -134,5 +134,38 @@ TEST(TDiskScanDrivesTest, PicksTheFixedMountPointsInTableOrderEachOnce) {
     EXPECT_EQ(FixedMountPoints(mounts), QStringList({"/", "/home", "/mnt/my disk"}));
 }
 
+// A machine whose mounts have no block devices to look up.
+class NoDevices final : public DeviceLookup {
+public:
+    QString canonicalPath(const QString&) const override { return {}; }
+    QString attribute(const QString&) const override { return {}; }
+    bool exists(const QString&) const override { return false; }
+};
+
+// The kernel's own file systems hold no files of the user; a scan of "every disk" that
+// walked them would read tens of thousands of entries of /proc alone.
+TEST(TDiskScanDrivesTest, EveryDiskMeansTheDisksNotTheKernelsFileSystems) {
+    const QByteArray mountInfo =
+        "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+        "23 22 0:21 / /proc rw,nosuid,relatime shared:12 - proc proc rw\n"
+        "24 22 0:22 / /sys rw,nosuid,relatime shared:2 - sysfs sysfs rw\n"
+        "25 22 0:5 / /dev rw,nosuid,relatime shared:8 - devtmpfs udev rw\n"
+        "26 25 0:23 / /dev/pts rw,nosuid,relatime shared:9 - devpts devpts rw\n"
+        "27 24 0:26 / /sys/fs/cgroup rw,nosuid,relatime shared:4 - cgroup2 cgroup2 rw\n"
+        "28 22 8:3 / /home rw,relatime shared:30 - btrfs /dev/sda3 rw\n"
+        "29 24 0:27 / /sys/kernel/debug rw,relatime - debugfs debugfs rw\n"
+        "30 23 0:28 / /proc/sys/fs/binfmt_misc rw,relatime - autofs systemd-1 rw\n"
+        "31 22 8:1 / /boot/efi rw,relatime shared:31 - vfat /dev/sda1 rw\n";
+    EXPECT_EQ(FixedMountPoints(MountedDrivesFromMountInfo(mountInfo, NoDevices())),
+              QStringList({"/", "/home", "/boot/efi"}));
+
+    for (const QString& root : FixedDriveRoots()) {
+        for (const char* kernelFolder : {"/proc", "/sys", "/dev"}) {
+            EXPECT_FALSE(root == kernelFolder || root.startsWith(QLatin1String(kernelFolder) + u'/'))
+                << root.toStdString() << " is scanned on this machine";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvia

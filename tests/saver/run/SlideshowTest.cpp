@@ -96,7 +96,7 @@ public:
     bool displayInitialised() override { return true; }
     bool isScreenSaverRun() override { return true; }
     bool currentFileIsFirst() override { return current_ == 0; }
-    void setPlayDirection(int direction) override { settings.SlideshowDirection = direction; }
+    void setPlayDirection(int direction) override { playDirection = direction; }
     void clearGrouping() override {}
     void startPlaying() override { started_ = false; }
     void stopPlaying() override {}
@@ -125,6 +125,7 @@ public:
     int now = 0;
     int loadsStarted = 0;
     int wallpaperChanges = 0;
+    int playDirection = -1;  // the order the last start asked for
     std::vector<int> ticks;
     std::vector<int> posted;
     struct Shown {
@@ -268,7 +269,8 @@ TEST(Slideshow, StartingAndStopping) {
     SimulatedRun run({{1000}, {10}});
     run.settings.SlideshowDirection = 1;
     run.slideshow().ActivateSlideshow(true);
-    EXPECT_EQ(run.settings.SlideshowDirection, 0) << "backwards from the first file plays forwards";
+    EXPECT_EQ(run.playDirection, 0) << "backwards from the first file plays forwards";
+    EXPECT_EQ(run.settings.SlideshowDirection, 1) << "the stored order stays";
     run.runUntil(500);
     run.slideshow().ActivateSlideshow(false);
     EXPECT_TRUE(run.flags.loadCancelRequested) << "the load in progress is asked to stop";
