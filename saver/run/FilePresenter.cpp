@@ -281,7 +281,7 @@ bool FilePresenter::showInExFormats(const TFileRecord& record) {
     bool shown = false;
     if (record.Kind == mkText) {
         shown = window.ShowTextFile(record.FullName);
-    } else if (record.Extension.text == u"TTF") {
+    } else if (record.Extension.text == u"TTF" || record.Extension.text == u"OTF") {
         shown = window.ShowFontFile(record.FullName, programFolder_);
     } else {
         shown = window.ShowDocument(record.FullName);

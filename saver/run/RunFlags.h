@@ -12,7 +12,6 @@ struct RunFlags {
     bool configurationOpen = false;         // the configuration window is shown on top of a run
     bool configurationInteractive = false;  // that window may ask questions as in the configuration run
     bool popupOpen = false;                 // the pop-up menu was opened; mouse moves do not end the run
-    bool closePending = false;              // close the window when the running transition ends
     QPoint startPoint;                      // the pointer's screen position when the run started
 
     // The slideshow and the file loads.

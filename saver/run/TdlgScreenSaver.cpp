@@ -149,7 +149,6 @@ void TdlgScreenSaver::buildControls() {
     ieSS_ = new ImageView(ieSSHolder_);
     ieSS_->setMouseTracking(true);
     ieSS_->onDrawCanvas = [this](QPainter& canvas, const QRect& area) { ieSSDrawCanvas(canvas, area); };
-    connect(ieSS_, &ImageView::transitionFinished, this, &TdlgScreenSaver::ieTransEnd);
 
     lblSSWarning_ = new QLabel(ieSS_);
     lblSSWarning_->setWordWrap(true);
@@ -263,7 +262,6 @@ void TdlgScreenSaver::FormShow() {
     setPalette(windowPalette);
     setAutoFillBackground(true);
     run.popupOpen = false;
-    run.closePending = false;
     applyViewSettings();
     imgPlay_->move(imgPlay_->x(), imgPause_->y());
     QPalette toolbarPalette = pnlToolbar_->palette();
@@ -408,17 +406,9 @@ void TdlgScreenSaver::endRun() {
     flags().loadCancelRequested = true;
     engine_->slideshow().ActivateSlideshow(false);
     SetSSRunning(false);
-    if (ieSS_->transitionRunning()) {
-        flags().closePending = true;
-        return;
-    }
+    // The desktop comes back at once, not after the running transition.
+    ieSS_->transitionPlayer().stop();
     close();
-}
-
-void TdlgScreenSaver::ieTransEnd() {
-    if (flags().closePending && isVisible()) {
-        close();
-    }
 }
 
 void TdlgScreenSaver::ieSSMouseDown(Qt::MouseButton button, const QPoint& at) {

@@ -97,7 +97,6 @@ private:
     void ieSSMouseMove(const QPoint& globalPosition);
     void performKeyAction(RunKeyAction action);
     void endRun();
-    void ieTransEnd();
     void applyViewSettings();
     void setPauseShown(bool pauseShown);
     RunInputState inputState() const;

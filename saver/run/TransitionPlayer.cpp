@@ -66,13 +66,17 @@ void TransitionPlayer::tick() {
         return;
     }
     if (clock_() - startedAt_ >= durationMs_) {
-        running_ = false;
-        timer_.stop();
-        start_ = QImage();
+        stop();
         emit finished();
         return;
     }
     emit frameChanged();
+}
+
+void TransitionPlayer::stop() {
+    running_ = false;
+    timer_.stop();
+    start_ = QImage();
 }
 
 }  // namespace orvia

@@ -33,6 +33,9 @@ public:
     // Looks at the clock: asks for a new frame while running, ends the transition once
     // its time is up. The timer calls it; tests with their own clock call it directly.
     void tick();
+    // Ends the running transition at once, without the finished signal: what it was
+    // heading for is shown from then on.
+    void stop();
 
 signals:
     void frameChanged();

@@ -338,6 +338,7 @@ TEST_F(TfrmMainTest, TheCurrentFileFollowsNamesRowsAndRenames) {
 TEST_F(TfrmMainTest, AFontFileInTheFolderIsListedWithTheOtherFiles) {
     const QString folder = pictureFolder(2);
     test::writeFile(folder + "/Serif Sample.ttf", "listing does not open it");
+    test::writeFile(folder + "/Sans Sample.otf", "listing does not open it");
     WriteRegString(kSettingsKey, "LastDir", folder);
     WriteRegString(kSettingsKey, "OfficeOn", "-1");
     Run run(RunMode::Configure);
@@ -348,6 +349,7 @@ TEST_F(TfrmMainTest, AFontFileInTheFolderIsListedWithTheOtherFiles) {
         listed.append(files.RowFilename(row));
     }
     EXPECT_TRUE(listed.contains("Serif Sample.ttf")) << listed.join(", ").toStdString();
+    EXPECT_TRUE(listed.contains("Sans Sample.otf")) << listed.join(", ").toStdString();
 }
 
 TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {

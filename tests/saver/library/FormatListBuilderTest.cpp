@@ -143,7 +143,7 @@ TEST_F(FormatListBuilderTest, ShippedFormatsFileLoadsWithoutWarning) {
     EXPECT_TRUE(settings.SoundFormat.contains("*.mp3;"));
     EXPECT_TRUE(settings.VideoFormat.contains("*.mp4;"));
     // Without the web view the only documents left are fonts, which the program draws itself.
-    EXPECT_EQ(settings.OfficeFormat, "*.ttf;");
+    EXPECT_EQ(settings.OfficeFormat, "*.ttf;*.otf;");
     EXPECT_FALSE(FormatsFile(programFolder).falseExtensions().isEmpty());
 }
 

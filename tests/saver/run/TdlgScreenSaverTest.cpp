@@ -280,17 +280,15 @@ TEST_F(ScreenSaverRun, AVideoPlaysToItsEndAndTheNextFileFollowsOneIntervalLater)
     test::PrivateSoundServer::stop();
 }
 
-TEST_F(ScreenSaverRun, EndingDuringATransitionClosesWhenItEnds) {
+TEST_F(ScreenSaverRun, EndingDuringATransitionGivesTheDesktopBackAtOnce) {
     WriteRegString(kSettingsKey, "TransEnabled", "TRUE");
-    WriteRegString(kSettingsKey, "TransDuration", "400");
+    WriteRegString(kSettingsKey, "TransDuration", "5000");
     Run run;
     run.screenSaver.show();
     ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.ieSS().transitionRunning(); }));
-    run.key(VK_ESCAPE);
+    QTest::keyClick(run.screenSaver.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(RunFlags::Process().running);
-    EXPECT_FALSE(run.screenSaver.isHidden()) << "the transition plays to its end first";
-    EXPECT_TRUE(RunFlags::Process().closePending);
-    ASSERT_TRUE(test::WaitUntil([&] { return run.screenSaver.isHidden(); }));
+    EXPECT_TRUE(run.screenSaver.isHidden()) << "the window closes without waiting for the transition";
     EXPECT_FALSE(run.screenSaver.ieSS().transitionRunning());
 }
 
