@@ -17,17 +17,7 @@ namespace {
 
 using test::freshFolder;
 using test::writeFile;
-
-// A stand-in for a program: writes its arguments, one a line, to `record`, renaming
-// the finished file into place so that the test never reads half of it.
-void writeRecorderScript(const QString& path, const QString& record) {
-    writeFile(path, QString("#!/bin/sh\n"
-                            "printf '%s\\n' \"$@\" > '%1.partial'\n"
-                            "mv '%1.partial' '%1'\n")
-                        .arg(record)
-                        .toUtf8());
-    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
-}
+using test::writeRecorderScript;
 
 // Waits, at most ten seconds, for a file to appear in its folder.
 bool waitForFile(const QString& path) {

@@ -37,6 +37,15 @@ QByteArray readFile(const QString& path) {
     return file.readAll();
 }
 
+void writeRecorderScript(const QString& path, const QString& record) {
+    writeFile(path, QString("#!/bin/sh\n"
+                            "printf '%s\\n' \"$@\" > '%1.partial'\n"
+                            "mv '%1.partial' '%1'\n")
+                        .arg(record)
+                        .toUtf8());
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     QTimer wake;

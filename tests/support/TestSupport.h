@@ -18,6 +18,10 @@ QString freshFolder(const QString& name);
 void writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
+// Writes a stand-in for a program at `path`: it writes its arguments, one a line, to
+// `record`, renaming the finished file into place so that a test never reads half of it.
+void writeRecorderScript(const QString& path, const QString& record);
+
 // Runs the event loop until `done` holds; false when it does not within the time. The
 // loop really waits for events, so the program's idle handler runs as in a real run.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
