@@ -21,10 +21,10 @@ QString HelpFolder(const QString& programFolder) {
 bool ShowHelpTopic(const QString& programFolder, const QString& topic, QWidget* owner) {
     const QString page = HelpFolder(programFolder) + (topic.isEmpty() ? QString(kHelpMainTopic) : topic);
     if (!QFileInfo(page).isFile()) {
-        ShowMessage(MessageIcon::Warning,
-                    QStringLiteral("The help file, ") + page + QStringLiteral(", cannot be found.  Please reinstall ") +
-                        QStringLiteral("Orvia") + u'.',
-                    MessageButtons::OK, owner);
+        ShowMessage(
+            MessageIcon::Warning,
+            QStringLiteral("The help file, ") + page + QStringLiteral(", cannot be found.  Please reinstall Orvia."),
+            MessageButtons::OK, owner);
         return false;
     }
     const QString failure = UrlOpener::current().open(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
