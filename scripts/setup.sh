@@ -24,6 +24,8 @@ packages=(
   libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   # a real X display for window tests and screenshots
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev
+  # help pages and web pages open in the browser through xdg-open
+  xdg-utils
 )
 
 missing=()
