@@ -76,6 +76,7 @@ DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
         auto* texts = new QVBoxLayout;
         texts->addWidget(modeBoxes_[mode]);
         texts->addWidget(description);
+        texts->addStretch();
         grid->addWidget(pictures_[mode], mode, 0);
         grid->addLayout(texts, mode, 1);
         grid->addWidget(settingsButtons_[mode], mode, 2, Qt::AlignVCenter);

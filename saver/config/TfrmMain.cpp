@@ -16,6 +16,7 @@
 #include "saver/config/FileListViews.h"
 #include "saver/config/MusicPage.h"
 #include "saver/config/OtherPage.h"
+#include "saver/config/SideTabs.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/library/DefaultDir.h"
@@ -85,9 +86,8 @@ void TfrmMain::buildControls() {
     QFont text(QStringLiteral("Tahoma"));
     text.setPixelSize(11);
     setFont(text);
-    pgcMain = new QTabWidget(this);
+    pgcMain = new SideTabWidget(this);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
-    pgcMain->setTabPosition(QTabWidget::West);
     displayPage_ = new DisplayPage;
     sourcePage_ = new SourcePage;
     musicPage_ = new MusicPage;
@@ -134,10 +134,6 @@ void TfrmMain::styleTabs() {
         const auto& [themeName, fallback] = icons[page];
         pgcMain->setTabIcon(page, QIcon::fromTheme(QString::fromLatin1(themeName), style()->standardIcon(fallback)));
     }
-    pgcMain->setIconSize(QSize(24, 24));
-    pgcMain->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: 100px; height: 60px; font-weight: bold;"
-                       " font-size: 13px; }"));
 }
 
 QWidget* TfrmMain::makeButtonBar() {
