@@ -18,12 +18,25 @@ class MusicPage : public QWidget {
 public:
     explicit MusicPage(QWidget* parent = nullptr);
 
-    void bindTo(SettingBindings& bindings, TSettings& settings);
+    // Besides the options, the playlist: read from "BackgroundMusic.fvt" in the data folder
+    // when shown and written back when applied. Without a stored list, "Background.mp3" of
+    // `programFolder` (when there) is the only entry.
+    void bindTo(SettingBindings& bindings, TSettings& settings, const QString& programFolder);
 
     QCheckBox& chkBGMusic() { return *chkBGMusic_; }
     QListWidget& lbxBGMusic() { return *lbxBGMusic_; }
 
+    // "Add Sound File..": appends the chosen files, each moved to the end when already
+    // listed, and turns music on.
+    void addSoundFiles();
+
 private:
+    void loadPlaylist(const QString& file, const QString& programFolder);
+    void savePlaylist(const QString& file) const;
+    // Moves the current entry one place, wrapping round at either end.
+    void moveCurrent(int step);
+    void removeSelected();
+    void clearAll();
     // The playlist controls serve only while music is on; muting is offered only while it is off.
     void enableControls();
 
@@ -33,6 +46,7 @@ private:
     QCheckBox* chkBGMusicRandom_ = nullptr;
     QList<QWidget*> playlistControls_;
     QList<QPushButton*> selectionButtons_;
+    const TSettings* settings_ = nullptr;
 };
 
 }  // namespace orvia

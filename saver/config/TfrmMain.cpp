@@ -40,6 +40,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -108,7 +109,7 @@ void TfrmMain::buildControls() {
             [this](int position) { engine_->slideshow().DelayTrackChange(position); });
 
     displayPage_->bindTo(bindings_, settings_.SlideshowMode);
-    musicPage_->bindTo(bindings_, settings_);
+    musicPage_->bindTo(bindings_, settings_, programFolder_);
     otherPage_->bindTo(bindings_, settings_);
 
     auto* central = new QWidget;
@@ -423,6 +424,17 @@ void TfrmMain::ShowSettings() {
 bool TfrmMain::ApplySettings() {
     if (!settingsShown_) {
         return true;
+    }
+    if (musicPage_->chkBGMusic().isChecked() && musicPage_->lbxBGMusic().count() == 0) {
+        const QString question =
+            QStringLiteral("You have selected the option to play background music, but have not selected any files to "
+                           "play!  Do you ant to do this now?");
+        if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo, this) == MessageAnswer::Yes) {
+            pgcMain->setCurrentIndex(kMusicPage);
+            musicPage_->addSoundFiles();
+            return false;
+        }
+        musicPage_->chkBGMusic().setChecked(false);
     }
     bindings_.apply();
     applyPreviewBackground();

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -632,6 +633,54 @@ TEST_F(ConfigurationTabsTest, ScreenshotsOfTheDisplayAndOtherTabs) {
         const QImage shot = run.window.grab().toImage();
         EXPECT_EQ(shot.size(), QSize(1280, 800));
         EXPECT_TRUE(shot.save(folder + "/" + name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+TEST_F(ConfigurationTabsTest, TheMusicPlaylistChosenIsWrittenOnOkAndShownAtTheNextOpening) {
+    QString dataFolder;
+    const bool closed = confirm([&](TfrmMain& window) {
+        dataFolder = window.settings().DataPath;
+        tabs(window).setCurrentIndex(2);
+        control<QCheckBox>(window, "chkBGMusic").setChecked(true);
+        dialogs.queueDialogResult(QStringList{"/music/a.mp3", "/music/b.ogg"});
+        QTest::mouseClick(&control<QPushButton>(window, "btnAddSound"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(dialogs.dialogTitles(), QList<QString>{"Please select a sound file"});
+    EXPECT_EQ(test::readFile(dataFolder + "/BackgroundMusic.fvt"), "/music/a.mp3\n/music/b.ogg\n");
+    EXPECT_EQ(stored("BGMusicEnabled"), "-1");
+    confirm([](TfrmMain& window) {
+        EXPECT_TRUE(control<QCheckBox>(window, "chkBGMusic").isChecked());
+        EXPECT_EQ(control<QListWidget>(window, "lbxBGMusic").count(), 2);
+    });
+}
+
+TEST_F(ConfigurationTabsTest, MusicWithoutFilesAsksAndYesKeepsTheWindowOpenForChoosingThem) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        dialogs.clear();
+        dialogs.queueAnswer(answer);
+        const bool closed = confirm([](TfrmMain& window) {
+            control<QCheckBox>(window, "chkBGMusic").setChecked(true);
+            control<QPushButton>(window, "btnClearSounds").click();
+            control<QCheckBox>(window, "chkToolbar").setChecked(true);
+        });
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages()[0].text.startsWith("You have selected the option to play background music"));
+        if (answer == MessageAnswer::Yes) {
+            EXPECT_FALSE(closed);
+            EXPECT_EQ(dialogs.dialogTitles(), QList<QString>{"Please select a sound file"});
+            EXPECT_FALSE(isStored("SSToolButton")) << "nothing is applied or saved";
+        } else {
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(stored("BGMusicEnabled"), "0");
+            EXPECT_EQ(stored("SSToolButton"), "-1");
+        }
     }
 }
 
