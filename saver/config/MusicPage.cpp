@@ -27,11 +27,16 @@ constexpr int kEntriesClearedWithoutAsking = 10;
 
 QString SoundFilter(const QString& soundFormats) {
     const QString masks = soundFormats.isEmpty() ? kKnownSoundMasks : soundFormats;
-    const QString title = soundFormats.isEmpty() ? QStringLiteral("All Sound Files") : QStringLiteral("Supported Sound Files");
+    const QString title =
+        soundFormats.isEmpty() ? QStringLiteral("All Sound Files") : QStringLiteral("Supported Sound Files");
     return QStringLiteral("%1 (%2);;All Files (*)").arg(title, masks.split(u';', Qt::SkipEmptyParts).join(u' '));
 }
 
 }  // namespace
+
+QString MusicPlaylistFile(const QString& dataFolder) {
+    return IncludeSlash(dataFolder) + kPlaylistFileName;
+}
 
 MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -81,7 +86,7 @@ MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
 
 void MusicPage::bindTo(SettingBindings& bindings, TSettings& settings, const QString& programFolder) {
     settings_ = &settings;
-    const auto playlistFile = [&settings] { return IncludeSlash(settings.DataPath) + kPlaylistFileName; };
+    const auto playlistFile = [&settings] { return MusicPlaylistFile(settings.DataPath); };
     // Music with nothing to play is shown off.
     bindings.bind(
         [this, &settings, &programFolder, playlistFile] {

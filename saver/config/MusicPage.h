@@ -11,6 +11,9 @@ namespace orvia {
 class SettingBindings;
 struct TSettings;
 
+// The music playlist's file in `dataFolder`.
+QString MusicPlaylistFile(const QString& dataFolder);
+
 // The "Music" tab page: background music during a run, its playlist, and the muting
 // of system sounds.
 class MusicPage : public QWidget {

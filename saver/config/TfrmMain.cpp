@@ -426,9 +426,9 @@ bool TfrmMain::ApplySettings() {
         return true;
     }
     if (musicPage_->chkBGMusic().isChecked() && musicPage_->lbxBGMusic().count() == 0) {
-        const QString question =
-            QStringLiteral("You have selected the option to play background music, but have not selected any files to "
-                           "play!  Do you ant to do this now?");
+        const QString question = QStringLiteral(
+            "You have selected the option to play background music, but have not selected any files to "
+            "play!  Do you ant to do this now?");
         if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo, this) == MessageAnswer::Yes) {
             pgcMain->setCurrentIndex(kMusicPage);
             musicPage_->addSoundFiles();
@@ -437,8 +437,21 @@ bool TfrmMain::ApplySettings() {
         musicPage_->chkBGMusic().setChecked(false);
     }
     bindings_.apply();
+    reloadMusicFavorites();
     applyPreviewBackground();
     return true;
+}
+
+// A favorites list that is the music playlist itself shows the playlist just written.
+void TfrmMain::reloadMusicFavorites() {
+    FileSource* source = engine_->fileSource();
+    if (!source) {
+        return;
+    }
+    const QString current = source->bookmarks().GetCurrentBookmarkListFilename();
+    if (QFileInfo(current) == QFileInfo(MusicPlaylistFile(settings_.DataPath))) {
+        source->bookmarks().LoadBookmarkFile(current);
+    }
 }
 
 void TfrmMain::applyPreviewBackground() {

@@ -127,6 +127,7 @@ private:
     void styleTabs();
     // The preview's background follows the background colours.
     void applyPreviewBackground();
+    void reloadMusicFavorites();
     SettingsStore settingsStore();
     // Runs one start-up step; an unexpected failure shows `message` and start-up goes on.
     void guardedStep(const QString& message, const std::function<void()>& step);

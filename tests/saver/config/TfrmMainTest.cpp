@@ -620,13 +620,13 @@ TEST_F(ConfigurationTabsTest, TheCaptionNamesTheFolder) {
     EXPECT_EQ(run.window.windowTitle(), "Orvia - Folder: " + folder);
 }
 
-TEST_F(ConfigurationTabsTest, ScreenshotsOfTheDisplayAndOtherTabs) {
+TEST_F(ConfigurationTabsTest, ScreenshotsOfTheOptionTabs) {
     Run run(RunMode::Configure);
     run.window.show();
     run.window.resize(1280, 800);
     const QString folder = QStringLiteral(ORVIA_SOURCE_DIR "/tests/saver/config/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const std::pair<int, const char*> shots[] = {{0, "display.png"}, {3, "other.png"}};
+    const std::pair<int, const char*> shots[] = {{0, "display.png"}, {2, "music.png"}, {3, "other.png"}};
     for (const auto& [page, name] : shots) {
         tabs(run.window).setCurrentIndex(page);
         QApplication::processEvents();
@@ -682,6 +682,32 @@ TEST_F(ConfigurationTabsTest, MusicWithoutFilesAsksAndYesKeepsTheWindowOpenForCh
             EXPECT_EQ(stored("SSToolButton"), "-1");
         }
     }
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+TEST_F(ConfigurationTabsTest, AFavoritesListThatIsTheMusicPlaylistShowsThePlaylistAsApplied) {
+    const QString folder = stored("LastDir");
+    Run first(RunMode::Configure);
+    const QString playlist = first.window.settings().DataPath + "/BackgroundMusic.fvt";
+    test::writeFile(playlist, (folder + "/1.jpg\n").toUtf8());
+    test::writeFile(first.window.settings().DataPath + "/bkmklist.dat", (playlist + "\n").toUtf8());
+    WriteRegString(kSettingsKey, "Mode", "4");
+
+    StartupFlags::Process() = StartupFlags{};
+    Run run(RunMode::Configure);
+    run.window.show();
+    ASSERT_EQ(run.source().GridControl().RowCount(), 1);
+    control<QCheckBox>(run.window, "chkBGMusic").setChecked(true);
+    dialogs.queueDialogResult(QStringList{folder + "/2.jpg", folder + "/3.jpg"});
+    control<QPushButton>(run.window, "btnAddSound").click();
+    EXPECT_EQ(run.source().GridControl().RowCount(), 1) << "the list changes when the options are applied";
+    ASSERT_TRUE(run.window.ApplySettings());
+    EXPECT_EQ(run.source().GridControl().RowCount(), 3);
 }
 
 }  // namespace
