@@ -59,8 +59,8 @@ const QString kPreferencesError = QStringLiteral(
     "Orvia encountered an error loading your preferences from the registry, if this problem should continue "
     "please delete the registry key; 'HKEY_CURRENT_USER\\Software\\Dovrel\\Orvia'.");
 
-// The tab pages in the order of the source modes they show: "Source" shows both
-// the folder source (3) and the favorites source (4).
+// The tab pages in their order; "Files" shows both the folder source (3) and the
+// favorites source (4).
 enum TabPage { kDisplayPage = 0, kSourcePage = 1, kMusicPage = 2, kOtherPage = 3 };
 
 // An option page scrolls when the window is made smaller than the page.
