@@ -12,7 +12,11 @@
 #include "platform/TrayAutorun.h"
 #include "platform/UserFolders.h"
 #include "saver/config/ConfigLog.h"
+#include "saver/config/DisplayPage.h"
 #include "saver/config/FileListViews.h"
+#include "saver/config/MusicPage.h"
+#include "saver/config/OtherPage.h"
+#include "saver/config/SideTabs.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/library/DefaultDir.h"
@@ -32,13 +36,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -53,9 +59,18 @@ const QString kPreferencesError = QStringLiteral(
     "Orvia encountered an error loading your preferences from the registry, if this problem should continue "
     "please delete the registry key; 'HKEY_CURRENT_USER\\Software\\Dovrel\\Orvia'.");
 
-// The tab pages in the order of the source modes they show: "Source" shows both
-// the folder source (3) and the favorites source (4).
+// The tab pages in their order; "Files" shows both the folder source (3) and the
+// favorites source (4).
 enum TabPage { kDisplayPage = 0, kSourcePage = 1, kMusicPage = 2, kOtherPage = 3 };
+
+// An option page scrolls when the window is made smaller than the page.
+QScrollArea* Scrolled(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
 
 }  // namespace
 
@@ -68,38 +83,81 @@ TfrmMain::TfrmMain(RunMode runMode, bool uninstall, RegistryStore& registry, QWi
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildControls() {
-    setWindowTitle(QStringLiteral("Orvia!"));
-    pgcMain = new QTabWidget(this);
-    auto* display = new QWidget;
-    auto* displayLayout = new QVBoxLayout(display);
-    auto* about = new QGroupBox(QStringLiteral("About Orvia"));
-    auto* aboutLayout = new QVBoxLayout(about);
-    aboutLayout->addWidget(new QLabel(QStringLiteral("<b>Orvia!</b>")));
-    aboutLayout->addWidget(new QLabel(QStringLiteral("Multimedia Screen Saver")));
-    lblVersion = new QLabel;
-    aboutLayout->addWidget(lblVersion);
-    displayLayout->addWidget(about);
-    displayLayout->addStretch();
-    pgcMain->addTab(display, QStringLiteral("Display"));
+    setWindowTitle(QStringLiteral("Orvia Multimedia Screen Saver"));
+    QFont text(QStringLiteral("Tahoma"));
+    text.setPixelSize(11);
+    setFont(text);
+    pgcMain = new SideTabWidget(this);
+    pgcMain->setObjectName(QStringLiteral("pgcMain"));
+    displayPage_ = new DisplayPage;
     sourcePage_ = new SourcePage;
+    musicPage_ = new MusicPage;
+    otherPage_ = new OtherPage;
     connect(&sourcePage_->grdFiles(), &QTableView::doubleClicked, this, [this] { LoadFile(QString(), 2); });
-    pgcMain->addTab(sourcePage_, QStringLiteral("Source"));
-    pgcMain->addTab(new QWidget, QStringLiteral("Music"));
-    pgcMain->addTab(new QWidget, QStringLiteral("Other"));
+    pgcMain->addTab(Scrolled(displayPage_), QStringLiteral("Display"));
+    pgcMain->addTab(sourcePage_, QStringLiteral("Files"));
+    pgcMain->addTab(Scrolled(musicPage_), QStringLiteral("Music"));
+    pgcMain->addTab(Scrolled(otherPage_), QStringLiteral("Other"));
+    styleTabs();
+    // The mode pictures are read only once the user looks at them.
+    connect(pgcMain, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == kDisplayPage) {
+            displayPage_->loadPictures(programFolder_);
+        }
+    });
+    connect(otherPage_, &OtherPage::delayChanged, this,
+            [this](int position) { engine_->slideshow().DelayTrackChange(position); });
+
+    displayPage_->bindTo(bindings_, settings_.SlideshowMode);
+    musicPage_->bindTo(bindings_, settings_, programFolder_);
+    otherPage_->bindTo(bindings_, settings_);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(pgcMain);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { closeByButton(true); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { closeByButton(false); });
-    layout->addWidget(buttons);
+    layout->addWidget(pgcMain, 1);
+    layout->addWidget(makeButtonBar());
     setCentralWidget(central);
 
     auto* resetSettings = new QAction(QStringLiteral("Reset Settings"), this);
     resetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Escape));
     connect(resetSettings, &QAction::triggered, this, &TfrmMain::resetSettingsCommand);
     addAction(resetSettings);
+}
+
+void TfrmMain::styleTabs() {
+    const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
+        {"video-display", QStyle::SP_ComputerIcon},
+        {"folder-pictures", QStyle::SP_DirIcon},
+        {"audio-x-generic", QStyle::SP_MediaVolume},
+        {"preferences-system", QStyle::SP_FileDialogDetailedView},
+    };
+    for (int page = 0; page < pgcMain->count(); ++page) {
+        const auto& [themeName, fallback] = icons[page];
+        pgcMain->setTabIcon(page, QIcon::fromTheme(QString::fromLatin1(themeName), style()->standardIcon(fallback)));
+    }
+}
+
+QWidget* TfrmMain::makeButtonBar() {
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const auto addButton = [&](const QString& caption, const QString& name) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(name);
+        layout->addWidget(button);
+        return button;
+    };
+    btnPreview_ = addButton(QStringLiteral("Preview Screen Saver"), QStringLiteral("btnPreview"));
+    btnPreview_->setToolTip(QStringLiteral("The screen saver preview is not available in this version yet"));
+    layout->addStretch();
+    QPushButton* ok = addButton(QStringLiteral("OK"), QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    QPushButton* cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("btnCancel"));
+    QPushButton* help = addButton(QStringLiteral("Help"), QStringLiteral("btnHelp"));
+    help->setToolTip(QStringLiteral("The help pages are not available in this version yet"));
+    connect(ok, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
+    connect(cancel, &QPushButton::clicked, this, [this] { closeByButton(false); });
+    return bar;
 }
 
 void TfrmMain::FormCreate(bool uninstall) {
@@ -224,6 +282,7 @@ void TfrmMain::Setup() {
                     [this, &source] { source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
         engine_->slideshow().UpdateSlideInterval();
         SetupApplicationDisplay(settings_.FilePosition);
+        ShowSettings();
     });
 }
 
@@ -320,6 +379,9 @@ void TfrmMain::resetSettingsCommand() {
 }
 
 void TfrmMain::closeByButton(bool save) {
+    if (save && !ApplySettings()) {
+        return;
+    }
     StartupFlags::Process().closedByButton = true;
     if (save) {
         writereg();
@@ -327,12 +389,92 @@ void TfrmMain::closeByButton(bool save) {
     close();
 }
 
+void TfrmMain::btnOKClick() {
+    const bool folderSource = settings_.Mode == 3;
+    if (engine_->fileSource() && engine_->fileSource()->GridControl().RowCount() == 0) {
+        const QString message =
+            folderSource ? QStringLiteral(
+                               "There are no files in the selected folder, so your screen saver will have nothing to "
+                               "display.  Click 'Browse' and select a folder which contains image or multimedia "
+                               "files.")
+                         : QStringLiteral(
+                               "You do not have any favorites, so your screen saver will have nothing to display.  "
+                               "Click 'Add Files' and select a folder which contains image or multimedia files.");
+        ShowMessage(MessageIcon::Information, message, MessageButtons::OK, this);
+        pgcMain->setCurrentIndex(kSourcePage);
+        return;
+    }
+    if (!displayPage_->anyModeTicked()) {
+        ShowMessage(MessageIcon::Information,
+                    QStringLiteral("You have not selected any display modes for your slideshow."), MessageButtons::OK,
+                    this);
+        pgcMain->setCurrentIndex(kDisplayPage);
+        return;
+    }
+    closeByButton(true);
+}
+
+void TfrmMain::ShowSettings() {
+    bindings_.show();
+    settingsShown_ = true;
+    applyPreviewBackground();
+    SetModeCaption();
+}
+
+bool TfrmMain::ApplySettings() {
+    if (!settingsShown_) {
+        return true;
+    }
+    if (musicPage_->chkBGMusic().isChecked() && musicPage_->lbxBGMusic().count() == 0) {
+        const QString question = QStringLiteral(
+            "You have selected the option to play background music, but have not selected any files to "
+            "play!  Do you ant to do this now?");
+        if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo, this) == MessageAnswer::Yes) {
+            pgcMain->setCurrentIndex(kMusicPage);
+            musicPage_->addSoundFiles();
+            return false;
+        }
+        musicPage_->chkBGMusic().setChecked(false);
+    }
+    bindings_.apply();
+    reloadMusicFavorites();
+    applyPreviewBackground();
+    return true;
+}
+
+// A favorites list that is the music playlist itself shows the playlist just written.
+void TfrmMain::reloadMusicFavorites() {
+    FileSource* source = engine_->fileSource();
+    if (!source) {
+        return;
+    }
+    const QString current = source->bookmarks().GetCurrentBookmarkListFilename();
+    if (QFileInfo(current) == QFileInfo(MusicPlaylistFile(settings_.DataPath))) {
+        source->bookmarks().LoadBookmarkFile(current);
+    }
+}
+
+void TfrmMain::applyPreviewBackground() {
+    const QColor top = ColorToQColor(settings_.BackgroundColour);
+    const QColor bottom = ColorToQColor(settings_.BackgroundColour2);
+    sourcePage_->iePreview().setBackground(top, top == bottom ? std::nullopt : std::optional<QColor>(bottom));
+}
+
+void TfrmMain::SetModeCaption() {
+    if (settings_.Mode == 3) {
+        setWindowTitle(QStringLiteral("Orvia - Folder: ") + settings_.LastDir);
+    } else if (FileSource* source = engine_->fileSource()) {
+        const QString list = QFileInfo(source->bookmarks().GetCurrentBookmarkListFilename()).fileName();
+        setWindowTitle(QStringLiteral("Orvia - Favorites List: ") + list);
+    }
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (StartupFlags::Process().firstShow) {
         Setup();
     }
-    lblVersion->setText(OwnVersionText());
+    displayPage_->showVersion(OwnVersionText());
     unsetCursor();
 }
 
@@ -376,6 +518,8 @@ void TfrmMain::DeletePOPFile() {
 }
 
 void TfrmMain::showModalOverRun() {
+    ShowSettings();
+    btnPreview_->hide();
     QEventLoop loop;
     setWindowModality(Qt::ApplicationModal);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -403,8 +547,8 @@ bool TfrmMain::previewSlideshowKey(int key) {
     case Qt::Key_Up: stepAndLoad(true); return true;
     case Qt::Key_Right:
     case Qt::Key_Down: stepAndLoad(false); return true;
-    case Qt::Key_Comma: show.DelayTrackChange(show.delayPosition() - 1); return true;
-    case Qt::Key_Period: show.DelayTrackChange(show.delayPosition() + 1); return true;
+    case Qt::Key_Comma: setDelayPosition(show.delayPosition() - 1); return true;
+    case Qt::Key_Period: setDelayPosition(show.delayPosition() + 1); return true;
     default: return false;
     }
 }
@@ -437,10 +581,16 @@ void TfrmMain::wheelEvent(QWheelEvent* event) {
         QMainWindow::wheelEvent(event);
         return;
     }
-    Slideshow& show = engine_->slideshow();
     const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-    show.DelayTrackChange(show.delayPosition() + steps);
+    setDelayPosition(engine_->slideshow().delayPosition() + steps);
     event->accept();
+}
+
+// The delay changed by keys or the wheel; "Show each photo for:" follows.
+void TfrmMain::setDelayPosition(int position) {
+    Slideshow& show = engine_->slideshow();
+    show.DelayTrackChange(position);
+    otherPage_->showDelay(show.delayPosition());
 }
 
 // Unsaved changes of the current favorites list are saved without a question; a
@@ -460,6 +610,7 @@ void TfrmMain::FormClose() {
         return;
     }
     if (runMode_ == RunMode::Configure && !flags.closedByButton) {
+        ApplySettings();
         writereg();
     }
     if (FileSource* source = engine_->fileSource()) {

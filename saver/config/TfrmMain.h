@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saver/config/SettingBindings.h"
 #include "saver/run/ConfigurationHost.h"
 #include "saver/settings/GridLayout.h"
 #include "saver/settings/RunMode.h"
@@ -10,14 +11,17 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace orvia {
 
+class DisplayPage;
 class FileListViews;
 class IdleHook;
 class MediaFormats;
+class MusicPage;
+class OtherPage;
 class RegistryStore;
 class SettingsStore;
 class Slideshow;
@@ -78,8 +82,18 @@ public:
 
     // "Reset Settings" (Ctrl+Esc): asks, then resets the window's geometry.
     void resetSettingsCommand();
-    // Closes the window by its OK (saving) or Cancel (not saving) button.
+    // Closes the window by its OK (applying and saving) or Cancel (changing nothing) button.
     void closeByButton(bool save);
+    // "OK": closes the window only when the source has files and a display mode is ticked.
+    void btnOKClick();
+
+    // Fills the option controls from the settings record.
+    void ShowSettings();
+    // Copies the option controls into the settings record; nothing before ShowSettings
+    // ran. False when the window is to stay open.
+    bool ApplySettings();
+    // The caption names the source: its folder, or its favorites list.
+    void SetModeCaption();
 
 signals:
     // The window, shown over a run, was closed.
@@ -108,6 +122,12 @@ private:
     void FormClose();
     void buildControls();
     bool previewSlideshowKey(int key);
+    void setDelayPosition(int position);
+    QWidget* makeButtonBar();
+    void styleTabs();
+    // The preview's background follows the background colours.
+    void applyPreviewBackground();
+    void reloadMusicFavorites();
     SettingsStore settingsStore();
     // Runs one start-up step; an unexpected failure shows `message` and start-up goes on.
     void guardedStep(const QString& message, const std::function<void()>& step);
@@ -123,8 +143,13 @@ private:
     std::unique_ptr<FileListViews> fileListViews_;
     RunFlags& flags_;
     QTabWidget* pgcMain = nullptr;
+    DisplayPage* displayPage_ = nullptr;
     SourcePage* sourcePage_ = nullptr;
-    QLabel* lblVersion = nullptr;
+    MusicPage* musicPage_ = nullptr;
+    OtherPage* otherPage_ = nullptr;
+    QPushButton* btnPreview_ = nullptr;
+    SettingBindings bindings_;
+    bool settingsShown_ = false;
 };
 
 }  // namespace orvia

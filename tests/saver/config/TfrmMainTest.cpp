@@ -8,6 +8,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/TrayAutorun.h"
+#include "saver/config/DisplayPage.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/library/TKFileDisplayController.h"
 #include "saver/library/TdmTempDB.h"
@@ -18,19 +19,38 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
 namespace orvia {
 namespace {
+
+// A folder of `count` pictures named 1.jpg, 2.jpg, ...; listing does not decode them.
+QString pictureFolder(int count) {
+    const QString folder = test::freshFolder("pictures");
+    for (int i = 1; i <= count; ++i) {
+        test::writeFile(QStringLiteral("%1/%2.jpg").arg(folder).arg(i), "not decoded by a listing");
+    }
+    return folder;
+}
+
+QPushButton* OkButton(TfrmMain& window) {
+    return window.findChild<QPushButton*>("btnOK");
+}
 
 class TfrmMainTest : public ::testing::Test {
 protected:
@@ -159,6 +179,7 @@ TEST_F(TfrmMainTest, AStartWithThisReleasesListsStoredLeavesTheFormatsFileAlone)
 }
 
 TEST_F(TfrmMainTest, TheWindowOpensCentredAtFirstAndEverySaveStoresWhereItIs) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(1));
     QRect first;
     {
         Run run(RunMode::Configure);
@@ -178,7 +199,7 @@ TEST_F(TfrmMainTest, TheWindowOpensCentredAtFirstAndEverySaveStoresWhereItIs) {
         run.window.show();
         EXPECT_EQ(run.window.geometry(), first) << "it opens where it was left";
         run.window.setGeometry(moved);
-        QTest::mouseClick(run.window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(OkButton(run.window), Qt::LeftButton);
     }
     EXPECT_EQ(storedGeometry(), moved);
 
@@ -259,15 +280,6 @@ TEST_F(TfrmMainTest, ResetSettingsAsksThenResetsTheWindowSize) {
     EXPECT_EQ(window.geometry().size(), QSize(624, 460));
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.messages()[0].text, "Are you sure you want to reset all your view settings?");
-}
-
-// A folder of `count` pictures named 1.jpg, 2.jpg, ...; listing does not decode them.
-QString pictureFolder(int count) {
-    const QString folder = test::freshFolder("pictures");
-    for (int i = 1; i <= count; ++i) {
-        test::writeFile(QStringLiteral("%1/%2.jpg").arg(folder).arg(i), "not decoded by a listing");
-    }
-    return folder;
 }
 
 TEST_F(TfrmMainTest, AScreenSaverRunPlayedInOrderResumesAfterTheLastShownRow) {
@@ -418,10 +430,284 @@ TEST_F(TfrmMainTest, TheDelaySetDuringThePreviewSlideshowIsWhatOkSaves) {
     press(Qt::Key_Escape);
     EXPECT_EQ(run.window.slideshow().delayText(), "6 sec");
 
-    QPushButton* ok = run.window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
+    QTest::mouseClick(OkButton(run.window), Qt::LeftButton);
     EXPECT_FALSE(run.window.isVisible());
     EXPECT_EQ(stored("SlideshowDelay"), "6");
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+// The option tabs of a configuration run over a folder of pictures.
+class ConfigurationTabsTest : public TfrmMainTest {
+protected:
+    void SetUp() override {
+        TfrmMainTest::SetUp();
+        WriteRegString(kSettingsKey, "LastDir", pictureFolder(3));
+        RunFlags::Process() = RunFlags{};
+    }
+
+    // Opens the window, lets `change` work on it, and presses OK; true when the window closed.
+    bool confirm(const std::function<void(TfrmMain&)>& change) {
+        StartupFlags::Process() = StartupFlags{};
+        Run run(RunMode::Configure);
+        run.window.show();
+        change(run.window);
+        QTest::mouseClick(OkButton(run.window), Qt::LeftButton);
+        return !run.window.isVisible();
+    }
+
+    template <typename Control>
+    static Control& control(TfrmMain& window, const char* name) {
+        auto* found = window.findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    static void choose(TfrmMain& window, const char* comboName, int value) {
+        auto& combo = control<QComboBox>(window, comboName);
+        combo.setCurrentIndex(combo.findData(value));
+    }
+    static QTabWidget& tabs(TfrmMain& window) { return control<QTabWidget>(window, "pgcMain"); }
+};
+
+TEST_F(ConfigurationTabsTest, OkStoresTheDelayTheOrderAndTheCaptionsChosenOnTheOtherTab) {
+    WriteRegString(kSettingsKey, "SlideshowDelay", "2");
+    WriteRegString(kSettingsKey, "SlideshowDirection", "2");
+    const bool closed = confirm([](TfrmMain& window) {
+        tabs(window).setCurrentIndex(3);
+        auto& delay = control<QSlider>(window, "trkDelay");
+        delay.setFocus();
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(&delay, Qt::Key_Right);
+        }
+        auto& random = control<QCheckBox>(window, "chkRandom");
+        ASSERT_TRUE(random.isChecked());
+        QTest::mouseClick(&random, Qt::LeftButton, {}, QPoint(8, random.height() / 2));
+        EXPECT_FALSE(control<QPushButton>(window, "btnTopFont").isEnabled()) << "the top line shows nothing yet";
+        choose(window, "cmbTopDisplay", 3);
+        choose(window, "cmbBottomDisplay", 4);
+        EXPECT_TRUE(control<QPushButton>(window, "btnTopFont").isEnabled());
+        EXPECT_EQ(window.slideshow().delayText(), "7 sec");
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored("SlideshowDelay"), "7");
+    EXPECT_EQ(stored("SlideshowDirection"), "0");
+    EXPECT_EQ(stored("SSTopTextDisplayText"), "3");
+    EXPECT_EQ(stored("SSBottomTextDisplayText"), "4");
+}
+
+TEST_F(ConfigurationTabsTest, OkWithNoDisplayModeStaysOpenAndTheCloseBoxSavesNoMode) {
+    StartupFlags::Process() = StartupFlags{};
+    Run run(RunMode::Configure);
+    run.window.show();
+    tabs(run.window).setCurrentIndex(1);
+    for (const char* mode : {"chkModeNormal", "chkModeMultishow", "chkModePile", "chkModeWall"}) {
+        control<QCheckBox>(run.window, mode).setChecked(false);
+    }
+    QTest::mouseClick(OkButton(run.window), Qt::LeftButton);
+    EXPECT_TRUE(run.window.isVisible());
+    EXPECT_EQ(tabs(run.window).currentIndex(), 0) << "the Display tab is brought to front";
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text, "You have not selected any display modes for your slideshow.");
+    EXPECT_EQ(stored("SlideshowMode"), "");
+
+    ASSERT_TRUE(run.window.close());
+    EXPECT_EQ(stored("SlideshowMode"), "0000");
+}
+
+TEST_F(ConfigurationTabsTest, AnEmptyFolderIsReportedBeforeMissingDisplayModes) {
+    WriteRegString(kSettingsKey, "LastDir", test::freshFolder("empty"));
+    WriteRegString(kSettingsKey, "SlideshowMode", "0000");
+    Run run(RunMode::Configure);
+    run.window.show();
+    QTest::mouseClick(OkButton(run.window), Qt::LeftButton);
+    EXPECT_TRUE(run.window.isVisible());
+    EXPECT_EQ(tabs(run.window).currentIndex(), 1) << "the Files tab is brought to front";
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith("There are no files in the selected folder"));
+}
+
+TEST_F(ConfigurationTabsTest, AShortModeTextTicksEveryModeAndEachSettingsButtonFollowsItsTick) {
+    WriteRegString(kSettingsKey, "SlideshowMode", "01");
+    const bool closed = confirm([](TfrmMain& window) {
+        auto& pile = control<QCheckBox>(window, "chkModePile");
+        for (const char* mode : {"chkModeNormal", "chkModeMultishow", "chkModeWall"}) {
+            EXPECT_TRUE(control<QCheckBox>(window, mode).isChecked()) << mode;
+        }
+        EXPECT_TRUE(pile.isChecked());
+        DisplayPage& page = *window.findChild<DisplayPage*>();
+        EXPECT_TRUE(page.settingsButton(2).isEnabled());
+        pile.setChecked(false);
+        EXPECT_FALSE(page.settingsButton(2).isEnabled());
+        EXPECT_TRUE(page.settingsButton(3).isEnabled());
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored("SlideshowMode"), "1101");
+}
+
+TEST_F(ConfigurationTabsTest, AnUnknownVideoZoomShowsNormalSizeAndIsSavedAsIt) {
+    WriteRegString(kSettingsKey, "DefaultVideoZoom", "150");
+    const bool closed = confirm(
+        [](TfrmMain& window) { EXPECT_EQ(control<QComboBox>(window, "cmbVideoSize").currentText(), "Normal Size"); });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored("DefaultVideoZoom"), "100");
+}
+
+TEST_F(ConfigurationTabsTest, TheVideoSizeLimitIsItsNumberWhenTickedAndNoneWhenNot) {
+    WriteRegString(kSettingsKey, "LaunchBigMMSize", "35");
+    confirm([](TfrmMain& window) {
+        auto& skip = control<QCheckBox>(window, "chkSkipBigVideos");
+        auto& size = control<QSpinBox>(window, "spnBigVideoSize");
+        EXPECT_TRUE(skip.isChecked());
+        EXPECT_EQ(size.value(), 35);
+        skip.setChecked(false);
+        EXPECT_FALSE(size.isEnabled());
+        skip.setChecked(true);
+        EXPECT_EQ(size.value(), 35) << "ticking again shows the last number";
+        skip.setChecked(false);
+    });
+    EXPECT_EQ(stored("LaunchBigMMSize"), "0");
+    confirm([](TfrmMain& window) {
+        EXPECT_FALSE(control<QCheckBox>(window, "chkSkipBigVideos").isChecked());
+        EXPECT_EQ(control<QSpinBox>(window, "spnBigVideoSize").value(), 20);
+        control<QCheckBox>(window, "chkSkipBigVideos").setChecked(true);
+        control<QSpinBox>(window, "spnBigVideoSize").setValue(800);
+    });
+    EXPECT_EQ(stored("LaunchBigMMSize"), "800");
+}
+
+TEST_F(ConfigurationTabsTest, CaptionFontColourAndBackgroundChosenInTheirDialogsAreSaved) {
+    const bool closed = confirm([this](TfrmMain& window) {
+        choose(window, "cmbBottomDisplay", 1);
+        dialogs.queueDialogResult(QFont("DejaVu Serif"));
+        control<QPushButton>(window, "btnBottomFont").click();
+        dialogs.queueDialogResult(QColor(0x10, 0x20, 0x30));
+        control<QPushButton>(window, "btnBottomColour").click();
+        dialogs.queueDialogResult(QColor(0xff, 0, 0));
+        control<QPushButton>(window, "btnBackTop").click();
+        control<QSpinBox>(window, "spnBottomSize").setValue(60);
+        control<QCheckBox>(window, "chkBottomBold").setChecked(true);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(stored("SSBottomTextFontName"), "DejaVu Serif");
+    EXPECT_EQ(stored("SSBottomTextFontColor"), "$00302010");
+    EXPECT_EQ(stored("SSBottomTextFontSize"), "44") << "the size box stops at 44";
+    EXPECT_EQ(stored("SSBottomTextFontBold"), "-1");
+    EXPECT_EQ(stored("BackgroundColour"), "clRed");
+}
+
+TEST_F(ConfigurationTabsTest, CancelKeepsTheStoredOptions) {
+    WriteRegString(kSettingsKey, "SlideshowDelay", "3");
+    StartupFlags::Process() = StartupFlags{};
+    Run run(RunMode::Configure);
+    run.window.show();
+    control<QSlider>(run.window, "trkDelay").setValue(9);
+    control<QCheckBox>(run.window, "chkToolbar").toggle();
+    QTest::mouseClick(&control<QPushButton>(run.window, "btnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(run.window.isVisible());
+    EXPECT_EQ(stored("SlideshowDelay"), "3");
+    EXPECT_FALSE(isStored("SSToolButton"));
+}
+
+TEST_F(ConfigurationTabsTest, TheCaptionNamesTheFolder) {
+    const QString folder = stored("LastDir");
+    Run run(RunMode::Configure);
+    EXPECT_EQ(run.window.windowTitle(), "Orvia Multimedia Screen Saver");
+    run.window.show();
+    EXPECT_EQ(run.window.windowTitle(), "Orvia - Folder: " + folder);
+}
+
+TEST_F(ConfigurationTabsTest, ScreenshotsOfTheOptionTabs) {
+    Run run(RunMode::Configure);
+    run.window.show();
+    run.window.resize(1280, 800);
+    const QString folder = QStringLiteral(ORVIA_SOURCE_DIR "/tests/saver/config/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::pair<int, const char*> shots[] = {{0, "display.png"}, {2, "music.png"}, {3, "other.png"}};
+    for (const auto& [page, name] : shots) {
+        tabs(run.window).setCurrentIndex(page);
+        QApplication::processEvents();
+        const QImage shot = run.window.grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(1280, 800));
+        EXPECT_TRUE(shot.save(folder + "/" + name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+TEST_F(ConfigurationTabsTest, TheMusicPlaylistChosenIsWrittenOnOkAndShownAtTheNextOpening) {
+    QString dataFolder;
+    const bool closed = confirm([&](TfrmMain& window) {
+        dataFolder = window.settings().DataPath;
+        tabs(window).setCurrentIndex(2);
+        control<QCheckBox>(window, "chkBGMusic").setChecked(true);
+        dialogs.queueDialogResult(QStringList{"/music/a.mp3", "/music/b.ogg"});
+        QTest::mouseClick(&control<QPushButton>(window, "btnAddSound"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(dialogs.dialogTitles(), QList<QString>{"Please select a sound file"});
+    EXPECT_EQ(test::readFile(dataFolder + "/BackgroundMusic.fvt"), "/music/a.mp3\n/music/b.ogg\n");
+    EXPECT_EQ(stored("BGMusicEnabled"), "-1");
+    confirm([](TfrmMain& window) {
+        EXPECT_TRUE(control<QCheckBox>(window, "chkBGMusic").isChecked());
+        EXPECT_EQ(control<QListWidget>(window, "lbxBGMusic").count(), 2);
+    });
+}
+
+TEST_F(ConfigurationTabsTest, MusicWithoutFilesAsksAndYesKeepsTheWindowOpenForChoosingThem) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        dialogs.clear();
+        dialogs.queueAnswer(answer);
+        const bool closed = confirm([](TfrmMain& window) {
+            control<QCheckBox>(window, "chkBGMusic").setChecked(true);
+            control<QPushButton>(window, "btnClearSounds").click();
+            control<QCheckBox>(window, "chkToolbar").setChecked(true);
+        });
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages()[0].text.startsWith("You have selected the option to play background music"));
+        if (answer == MessageAnswer::Yes) {
+            EXPECT_FALSE(closed);
+            EXPECT_EQ(dialogs.dialogTitles(), QList<QString>{"Please select a sound file"});
+            EXPECT_FALSE(isStored("SSToolButton")) << "nothing is applied or saved";
+        } else {
+            EXPECT_TRUE(closed);
+            EXPECT_EQ(stored("BGMusicEnabled"), "0");
+            EXPECT_EQ(stored("SSToolButton"), "-1");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+TEST_F(ConfigurationTabsTest, AFavoritesListThatIsTheMusicPlaylistShowsThePlaylistAsApplied) {
+    const QString folder = stored("LastDir");
+    Run first(RunMode::Configure);
+    const QString playlist = first.window.settings().DataPath + "/BackgroundMusic.fvt";
+    test::writeFile(playlist, (folder + "/1.jpg\n").toUtf8());
+    test::writeFile(first.window.settings().DataPath + "/bkmklist.dat", (playlist + "\n").toUtf8());
+    WriteRegString(kSettingsKey, "Mode", "4");
+
+    StartupFlags::Process() = StartupFlags{};
+    Run run(RunMode::Configure);
+    run.window.show();
+    ASSERT_EQ(run.source().GridControl().RowCount(), 1);
+    control<QCheckBox>(run.window, "chkBGMusic").setChecked(true);
+    dialogs.queueDialogResult(QStringList{folder + "/2.jpg", folder + "/3.jpg"});
+    control<QPushButton>(run.window, "btnAddSound").click();
+    EXPECT_EQ(run.source().GridControl().RowCount(), 1) << "the list changes when the options are applied";
+    ASSERT_TRUE(run.window.ApplySettings());
+    EXPECT_EQ(run.source().GridControl().RowCount(), 3);
 }
 
 }  // namespace

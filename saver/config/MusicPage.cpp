@@ -1,0 +1,192 @@
+#include "saver/config/MusicPage.h"
+
+#include "common/PathRoutines.h"
+#include "platform/DialogService.h"
+#include "saver/config/PageHeader.h"
+#include "saver/config/SettingBindings.h"
+#include "saver/settings/TSettings.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace orvia {
+
+namespace {
+
+const QString kPlaylistFileName = QStringLiteral("BackgroundMusic.fvt");
+const QString kFallbackTrack = QStringLiteral("Background.mp3");
+const QString kKnownSoundMasks =
+    QStringLiteral("*.aif;*.aifc;*.aiff;*.au;*.midi;*.mid;*.mp2;*.mp3;*.mpa;*.ra;*.rmi;*.snd;*.wav;*.wma;");
+constexpr int kEntriesClearedWithoutAsking = 10;
+
+QString SoundFilter(const QString& soundFormats) {
+    const QString masks = soundFormats.isEmpty() ? kKnownSoundMasks : soundFormats;
+    const QString title =
+        soundFormats.isEmpty() ? QStringLiteral("All Sound Files") : QStringLiteral("Supported Sound Files");
+    return QStringLiteral("%1 (%2);;All Files (*)").arg(title, masks.split(u';', Qt::SkipEmptyParts).join(u' '));
+}
+
+}  // namespace
+
+QString MusicPlaylistFile(const QString& dataFolder) {
+    return IncludeSlash(dataFolder) + kPlaylistFileName;
+}
+
+MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeHeaderBand(QStringLiteral("  Screen Saver Background Music")));
+    chkBGMusic_ = new QCheckBox(QStringLiteral("Play music while screen saver is active"));
+    chkBGMusic_->setObjectName(QStringLiteral("chkBGMusic"));
+    chkMuteSystemDuringSS_ = new QCheckBox(QStringLiteral("Disable all system sounds"));
+    chkMuteSystemDuringSS_->setObjectName(QStringLiteral("chkMuteSystemDuringSS"));
+    layout->addWidget(chkBGMusic_);
+    layout->addWidget(chkMuteSystemDuringSS_);
+
+    auto* playlistLabel = new QLabel(QStringLiteral("Music Playlist:"));
+    lbxBGMusic_ = new QListWidget;
+    lbxBGMusic_->setObjectName(QStringLiteral("lbxBGMusic"));
+    lbxBGMusic_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* buttons = new QVBoxLayout;
+    const auto addButton = [&](const QString& caption, const QString& name, auto action) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, action);
+        buttons->addWidget(button);
+        playlistControls_.append(button);
+        return button;
+    };
+    addButton(QStringLiteral("Add Sound File.."), QStringLiteral("btnAddSound"), [this] { addSoundFiles(); });
+    selectionButtons_ = {
+        addButton(QStringLiteral("Move File Up"), QStringLiteral("btnMoveUp"), [this] { moveCurrent(-1); }),
+        addButton(QStringLiteral("Move File Down"), QStringLiteral("btnMoveDown"), [this] { moveCurrent(1); }),
+        addButton(QStringLiteral("Remove File"), QStringLiteral("btnRemoveSound"), [this] { removeSelected(); }),
+    };
+    addButton(QStringLiteral("Clear All"), QStringLiteral("btnClearSounds"), [this] { clearAll(); });
+    buttons->addStretch();
+    auto* playlist = new QHBoxLayout;
+    playlist->addWidget(lbxBGMusic_, 1);
+    playlist->addLayout(buttons);
+    chkBGMusicRandom_ = new QCheckBox(QStringLiteral("Play sound files in random order"));
+    chkBGMusicRandom_->setObjectName(QStringLiteral("chkBGMusicRandom"));
+    playlistControls_ += {playlistLabel, lbxBGMusic_, chkBGMusicRandom_};
+    layout->addWidget(playlistLabel);
+    layout->addLayout(playlist, 1);
+    layout->addWidget(chkBGMusicRandom_);
+
+    connect(chkBGMusic_, &QCheckBox::toggled, this, &MusicPage::enableControls);
+    connect(lbxBGMusic_, &QListWidget::itemSelectionChanged, this, &MusicPage::enableControls);
+    enableControls();
+}
+
+void MusicPage::bindTo(SettingBindings& bindings, TSettings& settings, const QString& programFolder) {
+    settings_ = &settings;
+    const auto playlistFile = [&settings] { return MusicPlaylistFile(settings.DataPath); };
+    // Music with nothing to play is shown off.
+    bindings.bind(
+        [this, &settings, &programFolder, playlistFile] {
+            loadPlaylist(playlistFile(), programFolder);
+            chkBGMusic_->setChecked(settings.BGMusicEnabled && lbxBGMusic_->count() > 0);
+        },
+        [this, &settings, playlistFile] {
+            settings.BGMusicEnabled = chkBGMusic_->isChecked();
+            savePlaylist(playlistFile());
+        });
+    bindings.bind(*chkMuteSystemDuringSS_, settings.MuteSystemDuringSS);
+    bindings.bind(*chkBGMusicRandom_, settings.BGMusicRandom);
+}
+
+void MusicPage::loadPlaylist(const QString& file, const QString& programFolder) {
+    lbxBGMusic_->clear();
+    QFile stored(file);
+    if (stored.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& line : QString::fromUtf8(stored.readAll()).split(u'\n')) {
+            if (!line.trimmed().isEmpty()) {
+                lbxBGMusic_->addItem(line.trimmed());
+            }
+        }
+    }
+    if (lbxBGMusic_->count() == 0 && QFile::exists(programFolder + kFallbackTrack)) {
+        lbxBGMusic_->addItem(programFolder + kFallbackTrack);
+    }
+}
+
+// The music goes on without a written list, so a failed write is not reported.
+void MusicPage::savePlaylist(const QString& file) const {
+    QSaveFile list(file);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        return;
+    }
+    for (int row = 0; row < lbxBGMusic_->count(); ++row) {
+        list.write(lbxBGMusic_->item(row)->text().toUtf8() + '\n');
+    }
+    list.commit();
+}
+
+void MusicPage::addSoundFiles() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Please select a sound file");
+    request.filter = SoundFilter(settings_ ? settings_->formats.SoundFormat : QString());
+    const std::optional<QStringList> chosen = DialogService::current().openFiles(this, request);
+    if (!chosen) {
+        return;
+    }
+    chkBGMusic_->setChecked(true);
+    for (const QString& path : *chosen) {
+        for (QListWidgetItem* listed : lbxBGMusic_->findItems(path, Qt::MatchExactly)) {
+            delete lbxBGMusic_->takeItem(lbxBGMusic_->row(listed));
+        }
+        lbxBGMusic_->addItem(path);
+    }
+}
+
+void MusicPage::moveCurrent(int step) {
+    const int count = lbxBGMusic_->count();
+    const int from = lbxBGMusic_->currentRow();
+    if (count < 2 || from < 0) {
+        return;
+    }
+    const int to = (from + step + count) % count;
+    lbxBGMusic_->insertItem(to, lbxBGMusic_->takeItem(from));
+    lbxBGMusic_->clearSelection();
+    lbxBGMusic_->setCurrentRow(to, QItemSelectionModel::ClearAndSelect);
+}
+
+void MusicPage::removeSelected() {
+    const int current = lbxBGMusic_->currentRow();
+    for (QListWidgetItem* selected : lbxBGMusic_->selectedItems()) {
+        delete lbxBGMusic_->takeItem(lbxBGMusic_->row(selected));
+    }
+    if (lbxBGMusic_->count() > 0) {
+        lbxBGMusic_->setCurrentRow(std::min(current, lbxBGMusic_->count() - 1), QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void MusicPage::clearAll() {
+    if (lbxBGMusic_->count() > kEntriesClearedWithoutAsking &&
+        ShowMessage(MessageIcon::Confirmation,
+                    QStringLiteral("Are you sure you want to clear all the items in your Favorites List?"),
+                    MessageButtons::OKCancel, this) != MessageAnswer::OK) {
+        return;
+    }
+    lbxBGMusic_->clear();
+}
+
+void MusicPage::enableControls() {
+    const bool music = chkBGMusic_->isChecked();
+    chkMuteSystemDuringSS_->setVisible(!music);
+    for (QWidget* control : playlistControls_) {
+        control->setEnabled(music);
+    }
+    const bool selected = !lbxBGMusic_->selectedItems().isEmpty();
+    for (QPushButton* button : selectionButtons_) {
+        button->setEnabled(music && selected);
+    }
+}
+
+}  // namespace orvia
