@@ -12,6 +12,8 @@
 #include "platform/TrayAutorun.h"
 #include "platform/UserFolders.h"
 #include "saver/config/ConfigLog.h"
+#include "saver/config/FileGridDetails.h"
+#include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
@@ -139,7 +141,10 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
         dataFolder = TempFolder();
     }
     engine_->attachDataModule(tables, dataFolder);
-    fileListViews_ = std::make_unique<FileListViews>(engine_->fileSource()->GridControl());
+    FileSource& source = *engine_->fileSource();
+    gridDetails_ = std::make_unique<FileGridDetails>(engine_->IEFunc(), [&source] { return source.descriptions(); });
+    source.GridControl().model().setDetails(gridDetails_.get());
+    fileListViews_ = std::make_unique<FileListViews>(source.GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
     connect(sourcePage_->grdFiles().selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
@@ -208,8 +213,14 @@ void TfrmMain::Setup() {
     guardedStep(QStringLiteral("Unspecified Start up Error!"), [this] {
         FileSource& source = *engine_->fileSource();
         guardedStep(QStringLiteral("Error encountered loading user settings from registry!"), [this] {
-            EnsureCommonCacheFolder(FolderContext{programFolder_, settings_.DataPath});
-            ReadGridLayout(registry_, kGridLayoutKey, gridLayout_);
+            const FolderContext folders{programFolder_, settings_.DataPath};
+            if (EnsureCommonCacheFolder(folders) && gridDetails_) {
+                gridDetails_->ImageDimensionsCache().SetCacheDirectory(GetFolder(FolderKind::CommonCache, folders));
+            }
+            if (gridDetails_) {
+                gridDetails_->ImageDimensionsCache().SetMemoryCacheCount(1000);
+            }
+            restoreGridLayout();
             settingsStore().load(settings_);
         });
         guardedStep(QStringLiteral("Error #SU11"), [this] {
@@ -225,6 +236,26 @@ void TfrmMain::Setup() {
         engine_->slideshow().UpdateSlideInterval();
         SetupApplicationDisplay(settings_.FilePosition);
     });
+}
+
+void TfrmMain::restoreGridLayout() {
+    if (!fileListViews_) {
+        return;
+    }
+    gridLayout_ = FileGridLayout::Design();
+    ReadGridLayout(registry_, kGridLayoutKey, gridLayout_);
+    fileListViews_->gridLayout()->apply(gridLayout_);
+    const PlaylistModel& model = engine_->fileSource()->GridControl().model();
+    engine_->fileSource()->records().setFolderSort(model.sortColumn(), model.sortOrder());
+}
+
+bool TfrmMain::writeGridLayout() {
+    if (!fileListViews_) {
+        return true;
+    }
+    const FileRecords& records = engine_->fileSource()->records();
+    gridLayout_ = fileListViews_->gridLayout()->capture(records.folderSortColumn(), records.folderSortOrder());
+    return WriteGridLayout(registry_, kGridLayoutKey, gridLayout_);
 }
 
 // ---- Window geometry: stored as the client area in normal state ----
@@ -282,7 +313,8 @@ void TfrmMain::SetupApplicationDisplay(int resumePosition) {
 
 bool TfrmMain::writereg() {
     captureWindowGeometry();
-    return settingsStore().save(settings_);
+    const bool settingsSaved = settingsStore().save(settings_);
+    return writeGridLayout() && settingsSaved;
 }
 
 void TfrmMain::reseteverything() {

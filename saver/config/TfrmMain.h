@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace orvia {
 
+class FileGridDetails;
 class FileListViews;
 class IdleHook;
 class MediaFormats;
@@ -111,6 +112,9 @@ private:
     SettingsStore settingsStore();
     // Runs one start-up step; an unexpected failure shows `message` and start-up goes on.
     void guardedStep(const QString& message, const std::function<void()>& step);
+    // The file grid's stored layout on the grid; its sort becomes the folder list's.
+    void restoreGridLayout();
+    bool writeGridLayout();
 
     RegistryStore& registry_;
     RunMode runMode_;
@@ -120,6 +124,7 @@ private:
     QString helpFile_;
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<SlideshowEngine> engine_;
+    std::unique_ptr<FileGridDetails> gridDetails_;
     std::unique_ptr<FileListViews> fileListViews_;
     RunFlags& flags_;
     QTabWidget* pgcMain = nullptr;
