@@ -1,6 +1,7 @@
 // The file grid of the configuration window: its columns, sorting by the headers, the
 // header menu and column chooser, and its layout kept under the Grid sub-key.
 #include "saver/config/FileGridDetails.h"
+#include "saver/config/FileGridFooter.h"
 #include "saver/config/FileGridHeaderMenu.h"
 #include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
@@ -129,6 +130,18 @@ TEST_F(FileGridTest, ShowsTheDesignedColumnsAndLooks) {
     }
     EXPECT_TRUE(
         model.headerData(PlaylistModel::colFilename, Qt::Horizontal, PlaylistModel::FooterRole).toString().isEmpty());
+}
+
+TEST_F(FileGridTest, TheFooterCountsTheFilesUnderTheFolderKindAndTypeColumns) {
+    FileGridFooter footer(grid);
+    table.append(fileRow("/photos", "a.jpg"));
+    EXPECT_EQ(footer.textUnder(PlaylistModel::colFileType), "(1 Files)");
+    table.append(fileRow("/photos", "b.jpg"));
+    EXPECT_EQ(footer.textUnder(PlaylistModel::colFileType), "(2 Files)");
+    EXPECT_EQ(footer.textUnder(PlaylistModel::colPath), "") << "the folder column is hidden";
+    header().showSection(PlaylistModel::colPath);
+    EXPECT_EQ(footer.textUnder(PlaylistModel::colPath), "(2 Files)");
+    EXPECT_EQ(footer.textUnder(PlaylistModel::colFilename), "");
 }
 
 TEST_F(FileGridTest, AHeaderClickSortsWithoutRegardToCaseAndAgainTheOtherWay) {
