@@ -84,6 +84,13 @@ Timings ConfigurationRun(const QString& folder) {
     grid.repaint();
     timings.shown = Milliseconds(clock);
 
+    const auto nameAt = [&grid](int row) {
+        return grid.model()->index(row, PlaylistModel::colFilename).data().toString();
+    };
+    if (nameAt(0) != QStringLiteral("photo000000.jpg") || nameAt(kPhotos - 1) != QStringLiteral("photo009999.jpg")) {
+        std::fprintf(stderr, "the file list is not in name order\n");
+        std::exit(1);
+    }
     QHeaderView& header = *grid.horizontalHeader();
     for (int round = 0; round < 6; ++round) {
         clock.restart();

@@ -199,9 +199,15 @@ std::vector<QString> PlaylistModel::columnTexts(int column) const {
     return texts;
 }
 
+// The rows are kept in order through every change, so the same sort again has nothing
+// to do; on a large list it would cost a full reordering.
 void PlaylistModel::sort(int column, Qt::SortOrder order) {
+    const int sortColumn = column >= 0 && column < ColumnCount ? column : -1;
+    if (sortColumn == sortColumn_ && order == sortOrder_) {
+        return;
+    }
     startReset();
-    sortColumn_ = column < ColumnCount ? column : -1;
+    sortColumn_ = sortColumn;
     sortOrder_ = order;
     rebuildEntries();
     endResetModel();

@@ -68,7 +68,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // A negative column removes the sort, so the rows show in table order.
+    // A negative column removes the sort, so the rows show in table order. The sort in
+    // force again does nothing.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int sortColumn() const { return sortColumn_; }
