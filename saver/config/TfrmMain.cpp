@@ -231,8 +231,10 @@ void TfrmMain::Setup() {
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
         guardedStep(QStringLiteral("Error encountered on start up"),
                     [this, &source] { source.openDescriptions(engine_->IEFunc()); });
-        guardedStep(QStringLiteral("Error #SU45"),
-                    [this, &source] { source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
+        guardedStep(QStringLiteral("Error #SU45"), [this, &source] {
+            source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode);
+            source.GridControl().model().setHideExtensions(settings_.HideFileExt);
+        });
         engine_->slideshow().UpdateSlideInterval();
         SetupApplicationDisplay(settings_.FilePosition);
     });

@@ -7,6 +7,7 @@
 
 #include "common/DateTime.h"
 #include "common/NaturalOrder.h"
+#include "common/PathRoutines.h"
 #include "common/TextRoutines.h"
 
 #include <algorithm>
@@ -159,12 +160,22 @@ void PlaylistModel::setDetails(const PlaylistRowDetails* details) {
     endResetModel();
 }
 
+void PlaylistModel::setHideExtensions(bool hide) {
+    if (hide == hideExtensions_) {
+        return;
+    }
+    startReset();
+    hideExtensions_ = hide;
+    rebuildEntries();
+    endResetModel();
+}
+
 // Size below 0 and date 0 mean "unknown" (a missing file) and show as empty cells.
 QString PlaylistModel::cellText(int tableIndex, int column) const {
     const PlaylistRow& row = table_->rowAt(tableIndex);
     switch (column) {
     case colFileID: return QString::number(row.FileID);
-    case colFilename: return row.Filename;
+    case colFilename: return hideExtensions_ ? NameWithoutExtension(row.Filename) : row.Filename;
     case colPath: return row.Path;
     case colPathID: return QString::number(row.PathID);
     case colFileSize: return row.FileSize < 0 ? QString() : FileSizeText(row.FileSize, 1);

@@ -63,6 +63,8 @@ public:
     // The source of the looked-up columns; null leaves them empty. It must outlive its
     // binding.
     void setDetails(const PlaylistRowDetails* details);
+    // Whether the file name column shows names without their extension.
+    void setHideExtensions(bool hide);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -119,6 +121,7 @@ private:
 
     QPointer<PlaylistTable> table_;
     const PlaylistRowDetails* details_ = nullptr;
+    bool hideExtensions_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int groupColumn_ = -1;

@@ -130,6 +130,9 @@ TEST_F(FileGridTest, ShowsTheDesignedColumnsAndLooks) {
     }
     EXPECT_TRUE(
         model.headerData(PlaylistModel::colFilename, Qt::Horizontal, PlaylistModel::FooterRole).toString().isEmpty());
+
+    model.setHideExtensions(true);
+    EXPECT_EQ(model.index(0, PlaylistModel::colFilename).data().toString(), "b") << "the thumbnails hide extensions";
 }
 
 TEST_F(FileGridTest, TheFooterCountsTheFilesUnderTheFolderKindAndTypeColumns) {
