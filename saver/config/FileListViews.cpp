@@ -1,8 +1,11 @@
 #include "saver/config/FileListViews.h"
 
+#include "saver/config/FileGridHeaderMenu.h"
+#include "saver/config/FileGridLayout.h"
 #include "saver/library/TKFileDisplayController.h"
 
-#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableView>
 
 namespace orvia {
 
@@ -16,12 +19,66 @@ FileListViews::FileListViews(TKFileDisplayController& controller, QObject* paren
     connect(&controller_, &TKFileDisplayController::focusAboutToBeRestored, this, &FileListViews::restoreTopRow);
 }
 
-void FileListViews::setAttachedGrid(QAbstractItemView* grid) {
-    grid_ = grid;
-    if (grid) {
-        grid->setModel(&controller_.model());
-        grid->setSelectionModel(&controller_.selectionModel());
+FileListViews::~FileListViews() = default;
+
+void FileListViews::setAttachedGrid(QTableView* grid) {
+    if (grid_) {
+        disconnect(grid_->horizontalHeader(), nullptr, this, nullptr);
     }
+    grid_ = grid;
+    headerMenu_.reset();
+    gridLayout_.reset();
+    if (!grid) {
+        return;
+    }
+    grid->setModel(&controller_.model());
+    grid->setSelectionModel(&controller_.selectionModel());
+    setGridLook(*grid);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FileListViews::sortByHeader);
+    connect(&controller_.model(), &QAbstractItemModel::modelReset, this, &FileListViews::showSortIndicator);
+    gridLayout_ = std::make_unique<FileGridLayout>(*grid, controller_.model());
+    headerMenu_ = std::make_unique<FileGridHeaderMenu>(*grid, controller_);
+    gridLayout_->apply(FileGridLayout::Design());
+}
+
+void FileListViews::setGridLook(QTableView& grid) {
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setShowGrid(false);
+    grid.setWordWrap(false);
+    grid.verticalHeader()->hide();
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView& header = *grid.horizontalHeader();
+    header.setSectionsMovable(true);
+    header.setSectionsClickable(true);
+    header.setSortIndicatorShown(true);
+    header.setHighlightSections(false);
+    header.setMinimumSectionSize(16);
+    header.setSectionResizeMode(PlaylistModel::colIcon, QHeaderView::Fixed);
+}
+
+// A click on the sorted column turns its direction round; any other column sorts
+// ascending. The icon column shows no text to sort by.
+void FileListViews::sortByHeader(int column) {
+    if (column == PlaylistModel::colIcon) {
+        return;
+    }
+    PlaylistModel& model = controller_.model();
+    const bool turnRound = column == model.sortColumn() && model.sortOrder() == Qt::AscendingOrder;
+    model.sort(column, turnRound ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+// The header shows the model's sort however it came about (a click, the "Sorting" menu,
+// a switch to the unsorted favorites list).
+void FileListViews::showSortIndicator() {
+    if (!grid_) {
+        return;
+    }
+    const PlaylistModel& model = controller_.model();
+    QHeaderView& header = *grid_->horizontalHeader();
+    const QSignalBlocker quiet(header);
+    header.setSortIndicator(model.sortColumn(), model.sortOrder());
 }
 
 void FileListViews::setAttachedThumbnailGrid(QWidget* thumbnails) {

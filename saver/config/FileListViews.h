@@ -3,25 +3,35 @@
 #include <QObject>
 #include <QPointer>
 
-class QAbstractItemView;
+#include <memory>
+
 class QPoint;
+class QTableView;
 class QWidget;
 
 namespace orvia {
 
+class FileGridHeaderMenu;
+class FileGridLayout;
 class TKFileDisplayController;
 
 // The file list's views on the configuration window: the file grid (full details and
 // file names) and the thumbnail grid (the three thumbnail views). It shows the one the
 // display controller's mode asks for, keeps the focused row in view, repaints when
-// asked, and returns the grid to where it was scrolled after the rows change.
+// asked, and returns the grid to where it was scrolled after the rows change. The grid
+// selects whole rows, several at a time, draws no lines, sorts by the column whose
+// header is clicked (again: the other way round) and has the header menu.
 class FileListViews : public QObject {
     Q_OBJECT
 public:
     explicit FileListViews(TKFileDisplayController& controller, QObject* parent = nullptr);
+    ~FileListViews() override;
 
     // Both optional; the grid takes the controller's model and selection.
-    void setAttachedGrid(QAbstractItemView* grid);
+    void setAttachedGrid(QTableView* grid);
+    // Null until a grid is attached.
+    FileGridLayout* gridLayout() const { return gridLayout_.get(); }
+    FileGridHeaderMenu* headerMenu() const { return headerMenu_.get(); }
     void setAttachedThumbnailGrid(QWidget* thumbnails);
 
     // Key of the file row under a point of the file grid's viewport, -1 if none (or
@@ -37,9 +47,14 @@ private:
     void repaint();
     void keepTopRow();
     void restoreTopRow(bool scrollBack);
+    void setGridLook(QTableView& grid);
+    void sortByHeader(int column);
+    void showSortIndicator();
 
     TKFileDisplayController& controller_;
-    QPointer<QAbstractItemView> grid_;
+    QPointer<QTableView> grid_;
+    std::unique_ptr<FileGridLayout> gridLayout_;
+    std::unique_ptr<FileGridHeaderMenu> headerMenu_;
     QPointer<QWidget> thumbnails_;
     int keptTopRow_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "saver/config/SourcePage.h"
 
+#include "saver/config/FileGridFooter.h"
 #include "saver/run/ImageView.h"
 
 #include <QCheckBox>
@@ -15,7 +16,13 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     grdFiles_ = new QTableView;
     grdFiles_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    splitter->addWidget(grdFiles_);
+    auto* fileList = new QWidget;
+    auto* fileListLayout = new QVBoxLayout(fileList);
+    fileListLayout->setContentsMargins(0, 0, 0, 0);
+    fileListLayout->setSpacing(0);
+    fileListLayout->addWidget(grdFiles_, 1);
+    fileListLayout->addWidget(new FileGridFooter(*grdFiles_));
+    splitter->addWidget(fileList);
     auto* preview = new QWidget;
     auto* previewLayout = new QVBoxLayout(preview);
     previewLayout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,8 @@
 #include "platform/UserFolders.h"
 #include "saver/config/ConfigLog.h"
 #include "saver/config/DisplayPage.h"
+#include "saver/config/FileGridDetails.h"
+#include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
 #include "saver/config/MusicPage.h"
 #include "saver/config/OtherPage.h"
@@ -197,7 +199,10 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
         dataFolder = TempFolder();
     }
     engine_->attachDataModule(tables, dataFolder);
-    fileListViews_ = std::make_unique<FileListViews>(engine_->fileSource()->GridControl());
+    FileSource& source = *engine_->fileSource();
+    gridDetails_ = std::make_unique<FileGridDetails>(engine_->IEFunc(), [&source] { return source.descriptions(); });
+    source.GridControl().model().setDetails(gridDetails_.get());
+    fileListViews_ = std::make_unique<FileListViews>(source.GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
     connect(sourcePage_->grdFiles().selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
@@ -266,8 +271,14 @@ void TfrmMain::Setup() {
     guardedStep(QStringLiteral("Unspecified Start up Error!"), [this] {
         FileSource& source = *engine_->fileSource();
         guardedStep(QStringLiteral("Error encountered loading user settings from registry!"), [this] {
-            EnsureCommonCacheFolder(FolderContext{programFolder_, settings_.DataPath});
-            ReadGridLayout(registry_, kGridLayoutKey, gridLayout_);
+            const FolderContext folders{programFolder_, settings_.DataPath};
+            if (EnsureCommonCacheFolder(folders) && gridDetails_) {
+                gridDetails_->ImageDimensionsCache().SetCacheDirectory(GetFolder(FolderKind::CommonCache, folders));
+            }
+            if (gridDetails_) {
+                gridDetails_->ImageDimensionsCache().SetMemoryCacheCount(1000);
+            }
+            restoreGridLayout();
             settingsStore().load(settings_);
         });
         guardedStep(QStringLiteral("Error #SU11"), [this] {
@@ -278,12 +289,34 @@ void TfrmMain::Setup() {
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
         guardedStep(QStringLiteral("Error encountered on start up"),
                     [this, &source] { source.openDescriptions(engine_->IEFunc()); });
-        guardedStep(QStringLiteral("Error #SU45"),
-                    [this, &source] { source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
+        guardedStep(QStringLiteral("Error #SU45"), [this, &source] {
+            source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode);
+            source.GridControl().model().setHideExtensions(settings_.HideFileExt);
+        });
         engine_->slideshow().UpdateSlideInterval();
         SetupApplicationDisplay(settings_.FilePosition);
         ShowSettings();
     });
+}
+
+void TfrmMain::restoreGridLayout() {
+    if (!fileListViews_) {
+        return;
+    }
+    gridLayout_ = FileGridLayout::Design();
+    ReadGridLayout(registry_, kGridLayoutKey, gridLayout_);
+    fileListViews_->gridLayout()->apply(gridLayout_);
+    const PlaylistModel& model = engine_->fileSource()->GridControl().model();
+    engine_->fileSource()->records().setFolderSort(model.sortColumn(), model.sortOrder());
+}
+
+bool TfrmMain::writeGridLayout() {
+    if (!fileListViews_) {
+        return true;
+    }
+    const FileRecords& records = engine_->fileSource()->records();
+    gridLayout_ = fileListViews_->gridLayout()->capture(records.folderSortColumn(), records.folderSortOrder());
+    return WriteGridLayout(registry_, kGridLayoutKey, gridLayout_);
 }
 
 // ---- Window geometry: stored as the client area in normal state ----
@@ -341,7 +374,8 @@ void TfrmMain::SetupApplicationDisplay(int resumePosition) {
 
 bool TfrmMain::writereg() {
     captureWindowGeometry();
-    return settingsStore().save(settings_);
+    const bool settingsSaved = settingsStore().save(settings_);
+    return writeGridLayout() && settingsSaved;
 }
 
 void TfrmMain::reseteverything() {

@@ -17,6 +17,7 @@ class QTabWidget;
 namespace orvia {
 
 class DisplayPage;
+class FileGridDetails;
 class FileListViews;
 class IdleHook;
 class MediaFormats;
@@ -131,6 +132,9 @@ private:
     SettingsStore settingsStore();
     // Runs one start-up step; an unexpected failure shows `message` and start-up goes on.
     void guardedStep(const QString& message, const std::function<void()>& step);
+    // The file grid's stored layout on the grid; its sort becomes the folder list's.
+    void restoreGridLayout();
+    bool writeGridLayout();
 
     RegistryStore& registry_;
     RunMode runMode_;
@@ -140,6 +144,7 @@ private:
     QString helpFile_;
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<SlideshowEngine> engine_;
+    std::unique_ptr<FileGridDetails> gridDetails_;
     std::unique_ptr<FileListViews> fileListViews_;
     RunFlags& flags_;
     QTabWidget* pgcMain = nullptr;

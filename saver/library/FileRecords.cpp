@@ -10,7 +10,6 @@ namespace orvia {
 
 namespace {
 
-constexpr int kFavoritesMode = 4;
 constexpr qint32 kBuiltFromName = -5;
 
 }  // namespace
@@ -55,7 +54,7 @@ void FileRecords::SetMode(int newMode) {
     if (currentMode_ != 0) {
         keptKeys_.insert(currentMode_, grid_.FocusedKey());
     }
-    if (currentMode_ != 0 && currentMode_ != kFavoritesMode) {
+    if (showsFolderList()) {
         folderSortColumn_ = grid_.model().sortColumn();
         folderSortOrder_ = grid_.model().sortOrder();
     }
@@ -65,12 +64,28 @@ void FileRecords::SetMode(int newMode) {
     if (newMode == kFavoritesMode) {
         grid_.model().sort(-1);
     } else {
-        grid_.model().sort(folderSortColumn_, static_cast<Qt::SortOrder>(folderSortOrder_));
+        grid_.model().sort(folderSortColumn_, folderSortOrder_);
     }
     const int keptKey = keptKeys_.value(newMode, -1);
     if (keptKey <= 0 || !grid_.FocusKey(keptKey)) {
         grid_.FirstRow();
     }
+}
+
+void FileRecords::setFolderSort(int column, Qt::SortOrder order) {
+    folderSortColumn_ = column;
+    folderSortOrder_ = order;
+    if (showsFolderList()) {
+        grid_.model().sort(column, order);
+    }
+}
+
+int FileRecords::folderSortColumn() const {
+    return showsFolderList() ? grid_.model().sortColumn() : folderSortColumn_;
+}
+
+Qt::SortOrder FileRecords::folderSortOrder() const {
+    return showsFolderList() ? grid_.model().sortOrder() : folderSortOrder_;
 }
 
 }  // namespace orvia

@@ -18,6 +18,8 @@ struct TSettings;
 // and the favorites table (mode 4).
 class FileRecords {
 public:
+    static constexpr int kFavoritesMode = 4;
+
     // All four must outlive this object.
     FileRecords(TSettings& settings, MediaFormats& formats, TdmTempDB& tables, TKFileDisplayController& grid);
 
@@ -40,7 +42,14 @@ public:
     // 0 until the first SetMode.
     int CurrentMode() const { return currentMode_; }
 
+    // The sort of the folder list (-1: none), live while the folder list shows. Setting
+    // it sorts the folder list now when it shows, else when it shows next.
+    void setFolderSort(int column, Qt::SortOrder order);
+    int folderSortColumn() const;
+    Qt::SortOrder folderSortOrder() const;
+
 private:
+    bool showsFolderList() const { return currentMode_ != 0 && currentMode_ != kFavoritesMode; }
     void completeRecord(TFileRecord& record);
 
     TSettings& settings_;
@@ -51,7 +60,7 @@ private:
     QHash<int, int> keptKeys_;
     // The folder list starts sorted by file name, ascending, as the file grid is designed.
     int folderSortColumn_ = PlaylistModel::colFilename;
-    int folderSortOrder_ = Qt::AscendingOrder;
+    Qt::SortOrder folderSortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace orvia

@@ -2,40 +2,80 @@
 
 #include "saver/library/PlaylistTable.h"
 
+#include "saver/library/MediaKind.h"
+#include "saver/library/PlaylistRowDetails.h"
+
 #include "common/DateTime.h"
 #include "common/NaturalOrder.h"
-
-#include <QLocale>
+#include "common/PathRoutines.h"
+#include "common/TextRoutines.h"
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace orvia {
 
 namespace {
+
+struct ColumnDesign {
+    const char* name;
+    const char* caption;
+};
+
+// In design order; the icon column has no caption in the header.
+constexpr ColumnDesign kColumns[PlaylistModel::ColumnCount] = {
+    {"FileGridIcon", ""},
+    {"FileGridFileID", "FileID"},
+    {"FileGridFilename", "Filename"},
+    {"FileGridPath", "Path"},
+    {"FileGridPathID", "PathID"},
+    {"FileGridSize", "File Size"},
+    {"FileGridZMTType", "ZMT Type"},
+    {"FileGridFileType", "Windows Type"},
+    {"FileGridDate", "File Date"},
+    {"FileGridAttributes", "Attributes"},
+    {"FileGridDescription", "Description"},
+    {"FileGridStorageMethod", "StorageMethod"},
+    {"FileGridDimensions", "Dimensions"},
+};
 
 template <typename T>
 int threeWay(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-int compareByColumn(const PlaylistRow& a, const PlaylistRow& b, int column, const NaturalOrder& names) {
+// The columns that sort by a number of the row; every other column sorts by its text.
+std::optional<int> compareNumbers(const PlaylistRow& a, const PlaylistRow& b, int column) {
     switch (column) {
-    case PlaylistModel::colKeyID: return threeWay(a.KeyID, b.KeyID);
     case PlaylistModel::colFileID: return threeWay(a.FileID, b.FileID);
-    case PlaylistModel::colFilename: return names.compare(a.Filename, b.Filename);
     case PlaylistModel::colPathID: return threeWay(a.PathID, b.PathID);
-    case PlaylistModel::colPath: return names.compare(a.Path, b.Path);
-    case PlaylistModel::colOriginalExtension: return a.OriginalExtension.compare(b.OriginalExtension);
-    case PlaylistModel::colZMTFileType: return threeWay(a.ZMTFileType, b.ZMTFileType);
     case PlaylistModel::colFileDate: return threeWay(a.FileDate, b.FileDate);
     case PlaylistModel::colFileSize: return threeWay(a.FileSize, b.FileSize);
     case PlaylistModel::colStorageMethod: return threeWay(a.StorageMethod, b.StorageMethod);
-    default: return 0;
+    default: return std::nullopt;
     }
 }
 
+bool sortsByNumber(int column) {
+    const PlaylistRow row;
+    return compareNumbers(row, row, column).has_value();
+}
+
 }  // namespace
+
+QString PlaylistModel::columnName(int column) {
+    return column >= 0 && column < ColumnCount ? QString::fromLatin1(kColumns[column].name) : QString();
+}
+
+int PlaylistModel::columnOfName(const QString& name) {
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (name.compare(QLatin1String(kColumns[column].name), Qt::CaseInsensitive) == 0) {
+            return column;
+        }
+    }
+    return -1;
+}
 
 PlaylistModel::PlaylistModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -86,6 +126,9 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
     if (role == KeyRole) {
         return keyAt(index.row());
     }
+    if (role == Qt::DecorationRole && index.column() == colIcon && tableIndex >= 0 && details_) {
+        return details_->icon(table_->rowAt(tableIndex));
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
@@ -96,37 +139,86 @@ QVariant PlaylistModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PlaylistModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const kFieldNames[ColumnCount] = {
-        "KeyID",       "FileID",   "Filename", "PathID",       "Path", "OriginalExtension",
-        "ZMTFileType", "FileDate", "FileSize", "StorageMethod"};
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString::fromLatin1(kFieldNames[section]);
+    switch (role) {
+    case Qt::DisplayRole: return QString::fromLatin1(kColumns[section].caption);
+    case Qt::ToolTipRole: return section == colIcon ? QStringLiteral("Icon") : QVariant();
+    case FooterRole: return footerText(section);
+    default: return QAbstractTableModel::headerData(section, orientation, role);
+    }
+}
+
+void PlaylistModel::setDetails(const PlaylistRowDetails* details) {
+    if (details == details_) {
+        return;
+    }
+    startReset();
+    details_ = details;
+    rebuildEntries();
+    endResetModel();
+}
+
+void PlaylistModel::setHideExtensions(bool hide) {
+    if (hide == hideExtensions_) {
+        return;
+    }
+    startReset();
+    hideExtensions_ = hide;
+    rebuildEntries();
+    endResetModel();
 }
 
 // Size below 0 and date 0 mean "unknown" (a missing file) and show as empty cells.
 QString PlaylistModel::cellText(int tableIndex, int column) const {
     const PlaylistRow& row = table_->rowAt(tableIndex);
     switch (column) {
-    case colKeyID: return QString::number(row.KeyID);
     case colFileID: return QString::number(row.FileID);
-    case colFilename: return row.Filename;
-    case colPathID: return QString::number(row.PathID);
+    case colFilename: return hideExtensions_ ? NameWithoutExtension(row.Filename) : row.Filename;
     case colPath: return row.Path;
-    case colOriginalExtension: return row.OriginalExtension;
-    case colZMTFileType: return QString::number(row.ZMTFileType);
-    case colFileDate:
-        return row.FileDate == 0 ? QString() : QLocale().toString(QtFromDateTime(row.FileDate), QLocale::ShortFormat);
-    case colFileSize: return row.FileSize < 0 ? QString() : QString::number(row.FileSize);
-    case colStorageMethod: return QString::number(row.StorageMethod);
+    case colPathID: return QString::number(row.PathID);
+    case colFileSize: return row.FileSize < 0 ? QString() : FileSizeText(row.FileSize, 1);
+    case colZMTFileType: return MediaKindName(MediaKindFromCode(row.ZMTFileType));
+    case colFileDate: return row.FileDate == 0 ? QString() : DateTimeText(row.FileDate);
+    case colStorageMethod: return QString();
+    case colFileType: return details_ ? details_->typeName(row) : QString();
+    case colAttributes: return details_ ? details_->attributes(row) : QString();
+    case colDescription: return details_ ? details_->description(row) : QString();
+    case colDimensions: return details_ ? details_->dimensions(row) : QString();
     default: return {};
     }
 }
 
+QString PlaylistModel::footerText(int column) const {
+    if (column != colPath && column != colZMTFileType && column != colFileType) {
+        return {};
+    }
+    const int files = table_ && !suspended_ ? table_->rowCount() : 0;
+    return QStringLiteral("(%1 Files)").arg(files);
+}
+
+std::vector<QString> PlaylistModel::columnTexts(int column) const {
+    std::vector<QString> texts;
+    if (column < 0 || sortsByNumber(column)) {
+        return texts;
+    }
+    texts.reserve(static_cast<size_t>(table_->rowCount()));
+    for (int tableIndex = 0; tableIndex < table_->rowCount(); ++tableIndex) {
+        texts.push_back(cellText(tableIndex, column));
+    }
+    return texts;
+}
+
+// The rows are kept in order through every change, so the same sort again has nothing
+// to do; on a large list it would cost a full reordering.
 void PlaylistModel::sort(int column, Qt::SortOrder order) {
+    const int sortColumn = column >= 0 && column < ColumnCount ? column : -1;
+    if (sortColumn == sortColumn_ && order == sortOrder_) {
+        return;
+    }
     startReset();
-    sortColumn_ = column < ColumnCount ? column : -1;
+    sortColumn_ = sortColumn;
     sortOrder_ = order;
     rebuildEntries();
     endResetModel();
@@ -185,32 +277,40 @@ int PlaylistModel::displayRowOfKey(int key) const {
 }
 
 // Orders the table indexes by the group column, then by the sort column; equal rows
-// keep their table order. Headings go in front of every new group value.
+// keep their table order. Headings go in front of every new group value. The texts of
+// text columns are taken once, so a sort looks each file up only once.
 void PlaylistModel::rebuildEntries() {
     entries_.clear();
     displayRowByKey_.clear();
     if (!table_ || suspended_ || showsTableOrder()) {
         return;
     }
+    const std::vector<QString> groupTexts = columnTexts(groupColumn_);
+    const std::vector<QString> sortTexts = columnTexts(sortColumn_);
+    const NaturalOrder texts;
+    const auto compare = [&](int column, const std::vector<QString>& columnTexts, int a, int b) {
+        if (!columnTexts.empty()) {
+            return texts.compare(columnTexts[static_cast<size_t>(a)], columnTexts[static_cast<size_t>(b)]);
+        }
+        return compareNumbers(table_->rowAt(a), table_->rowAt(b), column).value_or(0);
+    };
     std::vector<int> order(static_cast<size_t>(table_->rowCount()));
     std::iota(order.begin(), order.end(), 0);
     const int direction = sortOrder_ == Qt::DescendingOrder ? -1 : 1;
-    const NaturalOrder names;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const PlaylistRow& rowA = table_->rowAt(a);
-        const PlaylistRow& rowB = table_->rowAt(b);
         if (groupColumn_ >= 0) {
-            if (const int byGroup = compareByColumn(rowA, rowB, groupColumn_, names); byGroup != 0) {
+            if (const int byGroup = compare(groupColumn_, groupTexts, a, b); byGroup != 0) {
                 return byGroup < 0;
             }
         }
-        return sortColumn_ >= 0 && direction * compareByColumn(rowA, rowB, sortColumn_, names) < 0;
+        return sortColumn_ >= 0 && direction * compare(sortColumn_, sortTexts, a, b) < 0;
     });
     entries_.reserve(order.size());
     QString heading;
     for (int tableIndex : order) {
         if (groupColumn_ >= 0) {
-            const QString value = cellText(tableIndex, groupColumn_);
+            const QString value =
+                groupTexts.empty() ? cellText(tableIndex, groupColumn_) : groupTexts[static_cast<size_t>(tableIndex)];
             if (entries_.empty() || value != heading) {
                 heading = value;
                 entries_.push_back({-1, heading});

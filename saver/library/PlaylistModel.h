@@ -12,13 +12,15 @@
 namespace orvia {
 
 struct PlaylistRow;
+class PlaylistRowDetails;
 
 // The rows of one playlist table in display order, for the file views and the display
-// controller. Without sort and grouping the display order is the table order; with a
-// sort column the file rows are ordered by it (ties keep table order; names and folders
-// in NaturalOrder); with a group
-// column a heading row precedes every run of rows with the same value of that column.
-// Heading rows are not files: they have no key and no table row.
+// controller, with the file list's columns in their design order. Without sort and
+// grouping the display order is the table order; with a sort column the file rows are
+// ordered by it (ties keep table order; texts without regard to case, names and folders
+// in NaturalOrder); with a group column a heading row precedes every run of rows with
+// the same value of that column. Heading rows are not files: they have no key and no
+// table row. The footer role of the folder, kind and type columns counts the files.
 //
 // While suspended the model holds no rows and ignores the table; resuming rebuilds the
 // display order from scratch (one model reset instead of one per change).
@@ -27,32 +29,49 @@ class PlaylistModel : public QAbstractTableModel {
 
 public:
     enum Column {
-        colKeyID,
+        colIcon,
         colFileID,
         colFilename,
-        colPathID,
         colPath,
-        colOriginalExtension,
-        colZMTFileType,
-        colFileDate,
+        colPathID,
         colFileSize,
+        colZMTFileType,
+        colFileType,
+        colFileDate,
+        colAttributes,
+        colDescription,
         colStorageMethod,
+        colDimensions,
         ColumnCount
     };
     // Role giving a row's KeyID (-1 for a heading row).
     static constexpr int KeyRole = Qt::UserRole + 1;
+    // Role of the header giving the text of a column's footer cell.
+    static constexpr int FooterRole = Qt::UserRole + 2;
+
+    // The name a column is known by in the stored layout and the sort setting
+    // ("FileGridFilename"); empty for no column.
+    static QString columnName(int column);
+    // The column of that name, -1 if none.
+    static int columnOfName(const QString& name);
 
     explicit PlaylistModel(QObject* parent = nullptr);
 
     // The table shown; null shows nothing. The table must outlive its binding.
     void setTable(PlaylistTable* table);
     PlaylistTable* table() const { return table_; }
+    // The source of the looked-up columns; null leaves them empty. It must outlive its
+    // binding.
+    void setDetails(const PlaylistRowDetails* details);
+    // Whether the file name column shows names without their extension.
+    void setHideExtensions(bool hide);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // A negative column removes the sort, so the rows show in table order.
+    // A negative column removes the sort, so the rows show in table order. The sort in
+    // force again does nothing.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int sortColumn() const { return sortColumn_; }
@@ -97,8 +116,12 @@ private:
     void onAboutToReset();
     void onReset();
     QString cellText(int tableIndex, int column) const;
+    QString footerText(int column) const;
+    std::vector<QString> columnTexts(int column) const;
 
     QPointer<PlaylistTable> table_;
+    const PlaylistRowDetails* details_ = nullptr;
+    bool hideExtensions_ = false;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     int groupColumn_ = -1;

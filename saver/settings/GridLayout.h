@@ -17,7 +17,7 @@ struct GridColumnLayout {
     int index = 0;
     int groupIndex = -1;
     int width = 64;
-    int sorted = 0;  // 0 not sorted, 1 ascending, 2 descending
+    int sorted = 0;  // 0 not sorted, 1 descending, 2 ascending
 };
 
 // The file list's layout as it is stored: the list's look and its columns.
