@@ -1,6 +1,7 @@
 #include "saver/config/TfrmMain.h"
 
 #include "common/FileRoutines.h"
+#include "common/HelpTopics.h"
 #include "common/PathRoutines.h"
 #include "common/ProgramInfo.h"
 #include "common/RegistryRoutines.h"
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -156,10 +158,17 @@ QWidget* TfrmMain::makeButtonBar() {
     ok->setDefault(true);
     QPushButton* cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("btnCancel"));
     QPushButton* help = addButton(QStringLiteral("Help"), QStringLiteral("btnHelp"));
-    help->setToolTip(QStringLiteral("The help pages are not available in this version yet"));
+    connect(help, &QPushButton::clicked, this, &TfrmMain::showHelpContents);
+    // F1 anywhere in the window shows the same contents.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &TfrmMain::showHelpContents);
     connect(ok, &QPushButton::clicked, this, &TfrmMain::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, [this] { closeByButton(false); });
     return bar;
+}
+
+void TfrmMain::showHelpContents() {
+    ShowHelpTopic(programFolder_, QString::fromLatin1(kHelpContentsTopic), this);
 }
 
 void TfrmMain::FormCreate(bool uninstall) {
@@ -234,7 +243,6 @@ void TfrmMain::establishFolders() {
         throw OrviaError(QStringLiteral("No data folder could be established"));
     }
     settings_.DataPath = *dataFolder;
-    helpFile_ = programFolder_ + QStringLiteral("help/index.html");
 }
 
 SettingsStore TfrmMain::settingsStore() {

@@ -45,7 +45,6 @@ public:
 
     TSettings& settings() { return settings_; }
     const QString& programFolder() const { return programFolder_; }
-    const QString& helpFile() const { return helpFile_; }
     const GridLayout& gridLayout() const { return gridLayout_; }
     RunMode runMode() const { return runMode_; }
     SlideshowEngine& engine() { return *engine_; }
@@ -87,6 +86,8 @@ public:
     void closeByButton(bool save);
     // "OK": closes the window only when the source has files and a display mode is ticked.
     void btnOKClick();
+    // "Help" and F1: the contents of the help pages in the browser.
+    void showHelpContents();
 
     // Fills the option controls from the settings record.
     void ShowSettings();
@@ -141,7 +142,6 @@ private:
     TSettings settings_;
     GridLayout gridLayout_;
     QString programFolder_;
-    QString helpFile_;
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<SlideshowEngine> engine_;
     std::unique_ptr<FileGridDetails> gridDetails_;

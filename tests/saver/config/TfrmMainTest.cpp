@@ -5,6 +5,7 @@
 
 #include "common/ProgramInfo.h"
 #include "common/RegistryRoutines.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/TrayAutorun.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QProcess>
@@ -236,6 +238,25 @@ TEST_F(TfrmMainTest, OpenImageFolderIsSavedOnlyOnceThePictureDialogChoseAFile) {
         ASSERT_TRUE(run.window.close());
     }
     EXPECT_EQ(stored("OpenImageFolder"), textures + "/");
+}
+
+TEST_F(TfrmMainTest, HelpAndF1OpenTheHelpContentsInTheBrowser) {
+    RecordingUrlOpener browser;
+    UrlOpener::Override useBrowser(browser);
+    Run run(RunMode::Configure);
+    run.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.window));
+    run.window.findChild<QPushButton*>("btnHelp")->click();
+    QTest::keyClick(run.window.windowHandle(), Qt::Key_F1);
+    const QUrl contents = QUrl::fromLocalFile(QStringLiteral(ORVIA_PROGRAM_DIR "/help/index.html"));
+    ASSERT_EQ(browser.openedUrls().size(), 2);
+    for (const QUrl& opened : browser.openedUrls()) {
+        EXPECT_EQ(QFileInfo(opened.toLocalFile()).canonicalFilePath(),
+                  QFileInfo(contents.toLocalFile()).canonicalFilePath())
+            << opened.toString().toStdString();
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the page is in the program folder";
+    run.window.closeByButton(false);
 }
 
 TEST_F(TfrmMainTest, CancelSavesNothingAndOkSaves) {
