@@ -141,6 +141,12 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     engine_->attachDataModule(tables, dataFolder);
     fileListViews_ = std::make_unique<FileListViews>(engine_->fileSource()->GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
+    sourcePage_->attachSource(*engine_->fileSource(), settings_);
+    connect(sourcePage_, &SourcePage::focusedFileChanged, this, [this] {
+        if (runMode_ == RunMode::Configure) {
+            LoadFile(QString(), 1);
+        }
+    });
     connect(sourcePage_->grdFiles().selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
             LoadFile(QString(), 1);
@@ -218,6 +224,7 @@ void TfrmMain::Setup() {
             }
         });
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
+        sourcePage_->ShowSettings();
         guardedStep(QStringLiteral("Error encountered on start up"),
                     [this, &source] { source.openDescriptions(engine_->IEFunc()); });
         guardedStep(QStringLiteral("Error #SU45"),

@@ -1,0 +1,223 @@
+// The Files tab of the configuration window: choosing the folder, its sub-folders, the
+// file types and the source, driven through the page's own controls.
+#include "saver/config/SourcePage.h"
+
+#include "common/RegistryRoutines.h"
+#include "platform/RegistryStore.h"
+#include "platform/ScriptedDialogService.h"
+#include "saver/config/FolderBox.h"
+#include "saver/config/TfrmMain.h"
+#include "saver/library/TFileRecord.h"
+#include "saver/library/TdmTempDB.h"
+#include "saver/run/FileSource.h"
+#include "saver/run/RunFlags.h"
+#include "saver/run/SlideshowEngine.h"
+#include "saver/run/StartupFlags.h"
+#include "saver/settings/SettingsTable.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+#include <optional>
+
+namespace orvia {
+namespace {
+
+void WritePhoto(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QImage photo(32, 24, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(path, "JPG")) << path.toStdString();
+}
+
+// A folder with two photos and a text file (not listed while text files are off, as
+// they are at first), and a sub-folder with one more photo.
+QString PhotoFolder() {
+    const QString folder = test::freshFolder(QStringLiteral("photos"));
+    WritePhoto(folder + "/b.jpg");
+    WritePhoto(folder + "/a.jpg");
+    test::writeFile(folder + "/notes.txt", "a text file");
+    WritePhoto(folder + "/inner/c.jpg");
+    return folder;
+}
+
+// Clicks a tick box or radio button on its indicator: its middle may lie beyond its text.
+void ClickIndicator(QAbstractButton& button) {
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(6, button.height() / 2));
+}
+
+class SourcePageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartupFlags::Process() = StartupFlags{};
+        RunFlags::Process() = RunFlags{};
+        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
+        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        WriteRegString(kSettingsKey, "LastDir", test::freshFolder(QStringLiteral("empty-start")));
+        WriteRegString(kSettingsKey, "SubFolders", "0");
+        run.emplace();
+        run->window.show();
+    }
+
+    // The configuration window with its data module, created in the order of a configuration run.
+    struct Run {
+        Run() { window.attachDataModule(tables); }
+        TfrmMain window{RunMode::Configure, false, RegistryStore::current()};
+        TdmTempDB tables{window.settings(), window.mediaFormats()};
+    };
+
+    SourcePage& page() { return *run->window.findChild<SourcePage*>(); }
+    FileSource& source() { return *run->window.engine().fileSource(); }
+
+    // The file names the list shows, in its order.
+    QStringList listed() {
+        QStringList names;
+        TFileRecord record;
+        for (int row = 0; row < source().GridControl().RowCount(); ++row) {
+            if (source().records().SetFileRecordByNode(record, row)) {
+                names.append(record.Filename);
+            }
+        }
+        return names;
+    }
+
+    // Clicks the folder's item in the folder tree, as the user does.
+    void clickInTree(const QString& folder) {
+        QTreeView& tree = page().folderBox().folderTree();
+        const QModelIndex index = static_cast<QFileSystemModel*>(tree.model())->index(folder);
+        ASSERT_TRUE(index.isValid()) << folder.toStdString();
+        tree.scrollTo(index);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+    }
+
+    ScriptedDialogService dialogs;
+    DialogService::Override guard{dialogs};
+    std::optional<Run> run;
+    TSettings& settings() { return run->window.settings(); }
+};
+
+TEST_F(SourcePageTest, AFolderClickedInTheTreeIsListedAndItsSubFoldersOnTheirTick) {
+    const QString folder = PhotoFolder();
+    ASSERT_NO_FATAL_FAILURE(clickInTree(folder));
+    EXPECT_EQ(page().folderBox().edtDirectory().text(), folder);
+    EXPECT_EQ(settings().LastDir, folder);
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+
+    QCheckBox& subFolders = page().folderBox().chkSubfolders();
+    ClickIndicator(subFolders);
+    EXPECT_TRUE(settings().SubFolders);
+    EXPECT_TRUE(listed().contains("c.jpg")) << listed().join(u' ').toStdString();
+    ClickIndicator(subFolders);
+    EXPECT_FALSE(settings().SubFolders);
+    EXPECT_FALSE(listed().contains("c.jpg"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(SourcePageTest, BrowseStartsAtTheBoxFolderAndListsTheChosenOne) {
+    const QString first = settings().LastDir;
+    const QString chosen = PhotoFolder();
+    QPushButton& browse = page().folderBox().btnDirBrowse();
+
+    dialogs.queueDialogResult(std::monostate{});
+    QTest::mouseClick(&browse, Qt::LeftButton);
+    EXPECT_EQ(page().folderBox().edtDirectory().text(), first) << "a cancelled dialog changes nothing";
+    EXPECT_TRUE(listed().isEmpty());
+
+    dialogs.queueDialogResult(chosen);
+    QTest::mouseClick(&browse, Qt::LeftButton);
+    EXPECT_EQ(dialogs.dialogTitles(), QList<QString>(2, "Choose a folder containing multimedia files:"));
+    EXPECT_EQ(page().folderBox().edtDirectory().text(), chosen);
+    EXPECT_EQ(settings().LastDir, chosen);
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(source().currentFile().Filename, "a.jpg") << "the first file of the new folder is shown";
+}
+
+TEST_F(SourcePageTest, AFolderTypedIntoTheBoxWaitsForSomethingToListIt) {
+    const QString folder = PhotoFolder();
+    QLineEdit& box = page().folderBox().edtDirectory();
+    box.selectAll();
+    QTest::keyClicks(&box, folder);
+    EXPECT_EQ(settings().LastDir, folder);
+    EXPECT_TRUE(listed().isEmpty());
+    ClickIndicator(page().folderBox().chkSubfolders());
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+TEST_F(SourcePageTest, TheFileTypesMenuShowsTheSwitchesAndListsAgainWithTheNewFilter) {
+    dialogs.queueDialogResult(PhotoFolder());
+    QTest::mouseClick(&page().folderBox().btnDirBrowse(), Qt::LeftButton);
+    ASSERT_EQ(listed().size(), 2);
+
+    QMenu& menu = *page().btnFileTypes().menu();
+    emit menu.aboutToShow();
+    QStringList captions;
+    for (const QAction* action : menu.actions()) {
+        captions.append(action->text());
+        EXPECT_TRUE(action->isCheckable());
+    }
+    EXPECT_EQ(captions, (QStringList{"Image Files", "Video Files", "Sound Files", "Text Files", "Other Files"}));
+    ASSERT_TRUE(menu.actions().at(0)->isChecked());
+    ASSERT_FALSE(menu.actions().at(3)->isChecked());
+
+    menu.actions().at(3)->trigger();
+    EXPECT_TRUE(settings().formats.TextOn);
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg", "notes.txt"}));
+    emit menu.aboutToShow();
+    menu.actions().at(0)->trigger();
+    EXPECT_FALSE(settings().formats.ImageOn);
+    EXPECT_EQ(listed(), QStringList{"notes.txt"});
+    emit menu.aboutToShow();
+    EXPECT_FALSE(menu.actions().at(0)->isChecked()) << "the menu is built again from the settings";
+    EXPECT_TRUE(menu.actions().at(3)->isChecked());
+}
+
+TEST_F(SourcePageTest, SwitchingTheSourceShowsItsControlsAndListsAnUnlistedFolderOnTheWayBack) {
+    SourcePage& files = page();
+    ASSERT_TRUE(files.rdbFolder().isChecked());
+    ClickIndicator(files.rdbFavorites());
+    EXPECT_EQ(settings().Mode, SourcePage::kFavoritesMode);
+    EXPECT_FALSE(files.folderBox().isEnabled());
+    EXPECT_FALSE(files.btnFileTypes().isVisibleTo(&files));
+
+    // The folder gets photos meanwhile; its table held fewer than two rows, so coming back lists it.
+    const QString folder = settings().LastDir;
+    WritePhoto(folder + "/b.jpg");
+    WritePhoto(folder + "/a.jpg");
+    files.SetTabToMode(SourcePage::kFolderMode);
+    EXPECT_TRUE(files.rdbFolder().isChecked());
+    EXPECT_EQ(settings().Mode, SourcePage::kFolderMode);
+    EXPECT_TRUE(files.folderBox().isEnabled());
+    EXPECT_TRUE(files.btnFileTypes().isVisibleTo(&files));
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(SourcePageTest, TheStoredSourceFolderAndTickAreShownAtStart) {
+    run->window.close();
+    run.reset();
+    const QString folder = PhotoFolder();
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "SubFolders", "-1");
+    WriteRegString(kSettingsKey, "Mode", "4");
+    StartupFlags::Process() = StartupFlags{};
+    run.emplace();
+    run->window.show();
+    SourcePage& files = page();
+    EXPECT_EQ(files.folderBox().edtDirectory().text(), folder);
+    EXPECT_TRUE(files.folderBox().chkSubfolders().isChecked());
+    EXPECT_TRUE(files.rdbFavorites().isChecked());
+    EXPECT_FALSE(files.folderBox().isEnabled());
+}
+
+}  // namespace
+}  // namespace orvia
