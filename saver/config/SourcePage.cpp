@@ -1,5 +1,6 @@
 #include "saver/config/SourcePage.h"
 
+#include "saver/config/FavoritesButtons.h"
 #include "saver/config/FolderBox.h"
 #include "saver/library/FileTypeMenu.h"
 #include "saver/run/FileSource.h"
@@ -8,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -38,6 +40,9 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     grdFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rightLayout->addWidget(grdFiles_, 1);
     rightLayout->addWidget(buildFolderButtons());
+    favoritesButtons_ = new FavoritesButtons;
+    connect(favoritesButtons_, &FavoritesButtons::listEdited, this, &SourcePage::focusedFileChanged);
+    rightLayout->addWidget(favoritesButtons_);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter);
@@ -67,7 +72,14 @@ QWidget* SourcePage::buildSourceChoice() {
     connect(folderBox_, &FolderBox::subFoldersClicked, this, &SourcePage::chkSubfoldersClick);
     layout->addWidget(rdbFolder_);
     layout->addWidget(folderBox_, 1);
-    layout->addWidget(rdbFavorites_);
+    cmbBookmarkFile_ = new QComboBox;
+    cmbBookmarkFile_->setObjectName(QStringLiteral("cmbBookmarkFile"));
+    connect(cmbBookmarkFile_, &QComboBox::activated, this, &SourcePage::cmbBookmarkFileChange);
+    // The chooser beside its radio button keeps the page low enough for small screens.
+    auto* favoritesRow = new QHBoxLayout;
+    favoritesRow->addWidget(rdbFavorites_);
+    favoritesRow->addWidget(cmbBookmarkFile_, 1);
+    layout->addLayout(favoritesRow);
     return choice;
 }
 
@@ -101,6 +113,7 @@ QWidget* SourcePage::buildPreview() {
 void SourcePage::attachSource(FileSource& source, TSettings& settings) {
     source_ = &source;
     settings_ = &settings;
+    favoritesButtons_->attachSource(source);
     setEnabled(true);
 }
 
@@ -110,6 +123,7 @@ void SourcePage::ShowSettings() {
     const QSignalBlocker blocker(rdbFolder_);
     (settings_->Mode == kFolderMode ? rdbFolder_ : rdbFavorites_)->setChecked(true);
     updateSourceControls();
+    showBookmarkItems();
 }
 
 void SourcePage::SetTabToMode(int mode) {
@@ -137,6 +151,8 @@ void SourcePage::updateSourceControls() {
     const bool folderSource = rdbFolder_->isChecked();
     folderBox_->setEnabled(folderSource);
     folderButtons_->setVisible(folderSource);
+    cmbBookmarkFile_->setEnabled(!folderSource);
+    favoritesButtons_->setVisible(!folderSource);
 }
 
 void SourcePage::folderChosen(const QString& folder) {
@@ -161,6 +177,31 @@ void SourcePage::GenerateFileTypeMenu() {
             relistAndShow();
         });
     }
+}
+
+void SourcePage::showBookmarkItems() {
+    const BookmarkChooser& bookmarks = source_->bookmarks();
+    const QSignalBlocker blocker(cmbBookmarkFile_);
+    cmbBookmarkFile_->clear();
+    for (const QString& item : bookmarks.items()) {
+        cmbBookmarkFile_->addItem(bookmarks.itemCaption(item));
+    }
+    cmbBookmarkFile_->setCurrentIndex(bookmarks.selectedIndex());
+}
+
+void SourcePage::cmbBookmarkFileChange(int index) {
+    BookmarkChooser& bookmarks = source_->bookmarks();
+    const bool loaded = bookmarks.ChooseBookmarkFile(bookmarks.items().value(index));
+    showBookmarkItems();
+    if (!loaded) {
+        return;
+    }
+    if (source_->GridControl().FirstRow()) {
+        emit focusedFileChanged();
+    } else {
+        source_->clearcurrentfile();
+    }
+    emit sourceChanged();
 }
 
 bool SourcePage::UpdateGridDirectory() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QComboBox;
 class QCheckBox;
 class QMenu;
 class QPushButton;
@@ -11,6 +12,7 @@ class QTableView;
 
 namespace orvia {
 
+class FavoritesButtons;
 class FileSource;
 class FolderBox;
 class ImageView;
@@ -44,6 +46,8 @@ public:
     QRadioButton& rdbFolder() { return *rdbFolder_; }
     QRadioButton& rdbFavorites() { return *rdbFavorites_; }
     QPushButton& btnFileTypes() { return *btnFileTypes_; }
+    QComboBox& cmbBookmarkFile() { return *cmbBookmarkFile_; }
+    FavoritesButtons& favoritesButtons() { return *favoritesButtons_; }
 
 signals:
     // The source or its folder changed: the window caption names them.
@@ -61,6 +65,9 @@ private:
     void folderChosen(const QString& folder);
     void chkSubfoldersClick(bool include);
     void GenerateFileTypeMenu();
+    // Mirrors the favorites lists of the source in the chooser.
+    void showBookmarkItems();
+    void cmbBookmarkFileChange(int index);
     // Lists the folder of the folder box now in the folder source (true); in the
     // favorites source the listing waits until the folder source is chosen again.
     bool UpdateGridDirectory();
@@ -77,6 +84,8 @@ private:
     QWidget* folderButtons_ = nullptr;
     QPushButton* btnFileTypes_ = nullptr;
     QMenu* fileTypesMenu_ = nullptr;
+    QComboBox* cmbBookmarkFile_ = nullptr;
+    FavoritesButtons* favoritesButtons_ = nullptr;
     ImageView* iePreview_ = nullptr;
     QCheckBox* chkPreview_ = nullptr;
     bool folderListingRequested_ = false;

@@ -224,13 +224,13 @@ void TfrmMain::Setup() {
             }
         });
         guardedStep(kPreferencesError, [this] { applyWindowGeometry(); });
-        sourcePage_->ShowSettings();
         guardedStep(QStringLiteral("Error encountered on start up"),
                     [this, &source] { source.openDescriptions(engine_->IEFunc()); });
         guardedStep(QStringLiteral("Error #SU45"),
                     [this, &source] { source.GridControl().SetFileDisplayMode(settings_.FileDisplayMode); });
         engine_->slideshow().UpdateSlideInterval();
         SetupApplicationDisplay(settings_.FilePosition);
+        sourcePage_->ShowSettings();
     });
 }
 

@@ -5,8 +5,10 @@
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
+#include "saver/config/FavoritesButtons.h"
 #include "saver/config/FolderBox.h"
 #include "saver/config/TfrmMain.h"
+#include "saver/library/FavoritesListFile.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/library/TdmTempDB.h"
 #include "saver/run/FileSource.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QImage>
@@ -99,6 +102,21 @@ protected:
         ASSERT_TRUE(index.isValid()) << folder.toStdString();
         tree.scrollTo(index);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+    }
+
+    // The favorites source showing a list of `names` in the folder of the box.
+    void favoritesOf(const QStringList& names) {
+        ClickIndicator(page().rdbFavorites());
+        for (const QString& name : names) {
+            source().bookmarks().favorites().AddFileToFavorites(settings().LastDir + "/" + name, -1, false);
+        }
+    }
+
+    // Which of the favorites buttons are enabled, in panel order.
+    std::vector<bool> enabledButtons() {
+        FavoritesButtons& buttons = page().favoritesButtons();
+        return {buttons.btnPromote().isEnabled(), buttons.btnDemote().isEnabled(), buttons.btnRemove().isEnabled(),
+                buttons.btnUpdate().isEnabled(), buttons.btnClearAll().isEnabled()};
     }
 
     ScriptedDialogService dialogs;
@@ -217,6 +235,70 @@ TEST_F(SourcePageTest, TheStoredSourceFolderAndTickAreShownAtStart) {
     EXPECT_TRUE(files.folderBox().chkSubfolders().isChecked());
     EXPECT_TRUE(files.rdbFavorites().isChecked());
     EXPECT_FALSE(files.folderBox().isEnabled());
+}
+
+TEST_F(SourcePageTest, TheFavoritesButtonsActOnTheListAndFollowTheSelection) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        WritePhoto(settings().LastDir + "/" + name);
+    }
+    favoritesOf({"a.jpg", "b.jpg", "c.jpg"});
+    FavoritesButtons& buttons = page().favoritesButtons();
+    ASSERT_TRUE(buttons.isVisibleTo(&page()));
+    ASSERT_EQ(listed(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    TKFileDisplayController& grid = source().GridControl();
+
+    grid.FirstRow();
+    EXPECT_EQ(enabledButtons(), (std::vector<bool>{false, true, true, true, true})) << "the first row cannot go up";
+    QTest::mouseClick(&buttons.btnDemote(), Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+    EXPECT_EQ(grid.CurrentIndex(), 1) << "the focus moves with the file";
+    EXPECT_EQ(enabledButtons(), (std::vector<bool>{true, true, true, true, true}));
+    QTest::mouseClick(&buttons.btnDemote(), Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "c.jpg", "a.jpg"}));
+    EXPECT_EQ(enabledButtons(), (std::vector<bool>{true, false, true, true, true})) << "the last row cannot go down";
+    QTest::mouseClick(&buttons.btnPromote(), Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "a.jpg", "c.jpg"}));
+
+    grid.SelectAll();
+    EXPECT_EQ(enabledButtons(), (std::vector<bool>{false, false, true, true, true})) << "moving takes one row";
+    grid.ClearSelection();
+    EXPECT_FALSE(buttons.btnRemove().isEnabled());
+    grid.GotoIndex(1);
+    QTest::mouseClick(&buttons.btnRemove(), Qt::LeftButton);
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "c.jpg"}));
+
+    QFile::remove(settings().LastDir + "/c.jpg");
+    QTest::mouseClick(&buttons.btnUpdate(), Qt::LeftButton);
+    EXPECT_EQ(listed(), QStringList{"b.jpg"}) << "a file that is gone leaves the list";
+
+    QTest::mouseClick(&buttons.btnClearAll(), Qt::LeftButton);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(enabledButtons(), (std::vector<bool>(5, false)));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().constFirst().text.toStdString();
+}
+
+TEST_F(SourcePageTest, TheChooserShowsTheListsAndLoadsTheOneChosen) {
+    const QString folder = settings().LastDir;
+    WritePhoto(folder + "/a.jpg");
+    WritePhoto(folder + "/b.jpg");
+    const QString holiday = folder + "/Holiday.fvt";
+    ASSERT_TRUE(FavoritesListFile::write(holiday, {folder + "/b.jpg", folder + "/a.jpg"}));
+    favoritesOf({});
+    source().bookmarks().AddtoBookmarkListAndPosition(holiday);
+    source().bookmarks().SetToDefaultBookmark();
+    page().ShowSettings();
+
+    QComboBox& chooser = page().cmbBookmarkFile();
+    ASSERT_TRUE(chooser.isEnabled());
+    ASSERT_EQ(chooser.count(), 2);
+    EXPECT_EQ(chooser.itemText(1), "Holiday (2)");
+
+    chooser.setCurrentIndex(1);
+    emit chooser.activated(1);
+    EXPECT_EQ(listed(), (QStringList{"b.jpg", "a.jpg"})) << "the list shows in its own order";
+    EXPECT_EQ(chooser.itemText(0), "Holiday (2)") << "the chosen list goes first";
+    EXPECT_EQ(chooser.currentIndex(), 0);
+    EXPECT_EQ(source().currentFile().Filename, "b.jpg");
 }
 
 }  // namespace
