@@ -1,8 +1,10 @@
 #include "saver/config/SourcePage.h"
 
+#include "saver/config/DescriptionBox.h"
 #include "saver/config/FavoritesButtons.h"
 #include "saver/config/FolderBox.h"
 #include "saver/library/FileTypeMenu.h"
+#include "saver/run/CaptionBuilder.h"
 #include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
 #include "saver/settings/TSettings.h"
@@ -107,6 +109,9 @@ QWidget* SourcePage::buildPreview() {
     chkPreview_ = new QCheckBox(QStringLiteral("Preview"));
     chkPreview_->setChecked(true);
     layout->addWidget(chkPreview_);
+    descriptionBox_ = new DescriptionBox;
+    descriptionBox_->hide();
+    layout->addWidget(descriptionBox_);
     return preview;
 }
 
@@ -114,6 +119,7 @@ void SourcePage::attachSource(FileSource& source, TSettings& settings) {
     source_ = &source;
     settings_ = &settings;
     favoritesButtons_->attachSource(source);
+    descriptionBox_->attachSource(source);
     setEnabled(true);
 }
 
@@ -124,10 +130,16 @@ void SourcePage::ShowSettings() {
     (settings_->Mode == kFolderMode ? rdbFolder_ : rdbFavorites_)->setChecked(true);
     updateSourceControls();
     showBookmarkItems();
+    ShowDescriptionBox(settings_->SSTopTextDisplayText, settings_->SSBottomTextDisplayText);
+    descriptionBox_->GetFileDescription();
 }
 
 void SourcePage::SetTabToMode(int mode) {
     (mode == kFolderMode ? rdbFolder_ : rdbFavorites_)->setChecked(true);
+}
+
+void SourcePage::ShowDescriptionBox(int topCaption, int bottomCaption) {
+    descriptionBox_->setVisible(topCaption == ccDescription || bottomCaption == ccDescription);
 }
 
 bool SourcePage::inFolderSource() const {

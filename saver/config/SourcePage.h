@@ -12,6 +12,7 @@ class QTableView;
 
 namespace orvia {
 
+class DescriptionBox;
 class FavoritesButtons;
 class FileSource;
 class FolderBox;
@@ -38,6 +39,9 @@ public:
     // Ticks the radio button of `mode` (3 the folder, any other value the favorites
     // list), which switches the source as a click does.
     void SetTabToMode(int mode);
+    // Shows the description box while either caption line, by its "Display:" choice
+    // (SSTopTextDisplayText, SSBottomTextDisplayText), shows the description.
+    void ShowDescriptionBox(int topCaption, int bottomCaption);
 
     QTableView& grdFiles() { return *grdFiles_; }
     ImageView& iePreview() { return *iePreview_; }
@@ -48,6 +52,7 @@ public:
     QPushButton& btnFileTypes() { return *btnFileTypes_; }
     QComboBox& cmbBookmarkFile() { return *cmbBookmarkFile_; }
     FavoritesButtons& favoritesButtons() { return *favoritesButtons_; }
+    DescriptionBox& descriptionBox() { return *descriptionBox_; }
 
 signals:
     // The source or its folder changed: the window caption names them.
@@ -87,6 +92,7 @@ private:
     QComboBox* cmbBookmarkFile_ = nullptr;
     FavoritesButtons* favoritesButtons_ = nullptr;
     ImageView* iePreview_ = nullptr;
+    DescriptionBox* descriptionBox_ = nullptr;
     QCheckBox* chkPreview_ = nullptr;
     bool folderListingRequested_ = false;
 };

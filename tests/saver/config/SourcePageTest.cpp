@@ -5,9 +5,11 @@
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
+#include "saver/config/DescriptionBox.h"
 #include "saver/config/FavoritesButtons.h"
 #include "saver/config/FolderBox.h"
 #include "saver/config/TfrmMain.h"
+#include "saver/library/DescriptionsStore.h"
 #include "saver/library/FavoritesListFile.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/library/TdmTempDB.h"
@@ -27,6 +29,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -299,6 +302,55 @@ TEST_F(SourcePageTest, TheChooserShowsTheListsAndLoadsTheOneChosen) {
     EXPECT_EQ(chooser.itemText(0), "Holiday (2)") << "the chosen list goes first";
     EXPECT_EQ(chooser.currentIndex(), 0);
     EXPECT_EQ(source().currentFile().Filename, "b.jpg");
+}
+
+TEST_F(SourcePageTest, TheDescriptionBoxIsShownWhileACaptionLineShowsTheDescription) {
+    SourcePage& files = page();
+    EXPECT_FALSE(files.descriptionBox().isVisibleTo(&files)) << "no caption line shows descriptions at first";
+    struct Case {
+        int top;
+        int bottom;
+        bool shown;
+    };
+    for (const Case& c : {Case{4, 0, true}, Case{1, 4, true}, Case{4, 4, true}, Case{3, 2, false}, Case{0, 0, false}}) {
+        files.ShowDescriptionBox(c.top, c.bottom);
+        EXPECT_EQ(files.descriptionBox().isVisibleTo(&files), c.shown) << c.top << " " << c.bottom;
+    }
+}
+
+TEST_F(SourcePageTest, ADescriptionTypedForTheSelectedFileIsStoredWhenTheBoxIsLeft) {
+    WritePhoto(settings().LastDir + "/a.jpg");
+    WritePhoto(settings().LastDir + "/b.jpg");
+    ClickIndicator(page().folderBox().chkSubfolders());
+    ASSERT_EQ(source().currentFile().Filename, "a.jpg");
+    page().ShowDescriptionBox(4, 0);
+    // Focus moves only within the active window.
+    run->window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&run->window));
+    QPlainTextEdit& box = page().descriptionBox().memDescription();
+    box.setFocus();
+    QTest::keyClicks(&box, " A day, \"at\" sea ");
+    page().chkPreview().setFocus();
+    const QString fullName = source().currentFile().FullName;
+    EXPECT_EQ(source().descriptions()->ReadDescriptionLines(fullName), QStringList{" A day, \"at\" sea "});
+    EXPECT_FALSE(box.document()->isModified());
+
+    source().GridControl().GotoIndex(1);
+    EXPECT_TRUE(box.toPlainText().isEmpty()) << "the next file has no description";
+    source().GridControl().GotoIndex(0);
+    EXPECT_EQ(box.toPlainText(), " A day, \"at\" sea ");
+
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    page().chkPreview().setFocus();
+    EXPECT_TRUE(source().descriptions()->ReadDescriptionLines(fullName).isEmpty()) << "an empty box deletes it";
+    EXPECT_FALSE(test::readFile(source().descriptions()->path()).contains("a.jpg"));
+
+    box.setFocus();
+    QTest::keyClicks(&box, QString(300, u'x'));
+    EXPECT_EQ(box.toPlainText().size(), DescriptionBox::kMaxLength);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().constFirst().text.toStdString();
 }
 
 }  // namespace
