@@ -72,6 +72,8 @@ protected:
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
         WriteRegString(kSettingsKey, "LastDir", test::freshFolder(QStringLiteral("empty-start")));
         WriteRegString(kSettingsKey, "SubFolders", "0");
+        // Favorites lists and descriptions of earlier tests stay out of the way.
+        WriteRegString(kSettingsKey, "DataPath", test::freshFolder(QStringLiteral("data")));
         run.emplace();
         run->window.show();
     }
