@@ -81,6 +81,7 @@ QWidget* SourcePage::buildSourceChoice() {
     auto* favoritesRow = new QHBoxLayout;
     favoritesRow->addWidget(rdbFavorites_);
     favoritesRow->addWidget(cmbBookmarkFile_, 1);
+    favoritesRow->addWidget(buildFileMenuButton());
     layout->addLayout(favoritesRow);
     return choice;
 }
@@ -164,6 +165,7 @@ void SourcePage::updateSourceControls() {
     folderBox_->setEnabled(folderSource);
     folderButtons_->setVisible(folderSource);
     cmbBookmarkFile_->setEnabled(!folderSource);
+    btnFileMenu_->setEnabled(!folderSource);
     favoritesButtons_->setVisible(!folderSource);
 }
 
@@ -203,9 +205,46 @@ void SourcePage::showBookmarkItems() {
 
 void SourcePage::cmbBookmarkFileChange(int index) {
     BookmarkChooser& bookmarks = source_->bookmarks();
-    const bool loaded = bookmarks.ChooseBookmarkFile(bookmarks.items().value(index));
+    runListCommand(bookmarks.ChooseBookmarkFile(bookmarks.items().value(index)));
+}
+
+QPushButton* SourcePage::buildFileMenuButton() {
+    btnFileMenu_ = new QPushButton(QStringLiteral("File.."));
+    btnFileMenu_->setObjectName(QStringLiteral("btnFileMenu"));
+    auto* menu = new QMenu(btnFileMenu_);
+    const auto addCommand = [this, menu](const QString& caption, bool (BookmarkChooser::*command)()) {
+        return menu->addAction(caption, this, [this, command] { runListCommand((source_->bookmarks().*command)()); });
+    };
+    // Saving leaves the rows as they are; only the chooser's names and counts change.
+    menu->addAction(QStringLiteral("Save Favorites List"), this, [this] {
+        BookmarkChooser& bookmarks = source_->bookmarks();
+        bookmarks.SaveBookmarkfile(bookmarks.GetCurrentBookmarkListFilename());
+        showBookmarkItems();
+    });
+    menu->addAction(QStringLiteral("Save Favorites List as..."), this, [this] {
+        BookmarkChooser& bookmarks = source_->bookmarks();
+        bookmarks.SaveBookmarkFileAs(bookmarks.GetCurrentBookmarkListFilename());
+        showBookmarkItems();
+    });
+    menu->addSeparator();
+    addCommand(QStringLiteral("New Favorites List"), &BookmarkChooser::NewBookmarkFile);
+    addCommand(QStringLiteral("Open Favorites List..."), &BookmarkChooser::OpenBookmarkFile);
+    addCommand(QStringLiteral("Merge Favorites List with..."), &BookmarkChooser::MergeBookmarkFile);
+    menu->addSeparator();
+    QAction* remove =
+        addCommand(QStringLiteral("Delete Current Favorites List"), &BookmarkChooser::DeleteCurrentBookmarkFile);
+    // A new list has no file yet to delete.
+    connect(menu, &QMenu::aboutToShow, this, [this, remove] {
+        const BookmarkChooser& bookmarks = source_->bookmarks();
+        remove->setEnabled(bookmarks.items().value(bookmarks.selectedIndex()) != BookmarkChooser::kNewListPlaceholder);
+    });
+    btnFileMenu_->setMenu(menu);
+    return btnFileMenu_;
+}
+
+void SourcePage::runListCommand(bool changed) {
     showBookmarkItems();
-    if (!loaded) {
+    if (!changed) {
         return;
     }
     if (source_->GridControl().FirstRow()) {

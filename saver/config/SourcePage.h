@@ -51,6 +51,7 @@ public:
     QRadioButton& rdbFavorites() { return *rdbFavorites_; }
     QPushButton& btnFileTypes() { return *btnFileTypes_; }
     QComboBox& cmbBookmarkFile() { return *cmbBookmarkFile_; }
+    QPushButton& btnFileMenu() { return *btnFileMenu_; }
     FavoritesButtons& favoritesButtons() { return *favoritesButtons_; }
     DescriptionBox& descriptionBox() { return *descriptionBox_; }
 
@@ -73,6 +74,10 @@ private:
     // Mirrors the favorites lists of the source in the chooser.
     void showBookmarkItems();
     void cmbBookmarkFileChange(int index);
+    QPushButton* buildFileMenuButton();
+    // After a command on the lists: the chooser follows, and when the command changed
+    // the current list, the caption and the shown file too.
+    void runListCommand(bool changed);
     // Lists the folder of the folder box now in the folder source (true); in the
     // favorites source the listing waits until the folder source is chosen again.
     bool UpdateGridDirectory();
@@ -90,6 +95,7 @@ private:
     QPushButton* btnFileTypes_ = nullptr;
     QMenu* fileTypesMenu_ = nullptr;
     QComboBox* cmbBookmarkFile_ = nullptr;
+    QPushButton* btnFileMenu_ = nullptr;
     FavoritesButtons* favoritesButtons_ = nullptr;
     ImageView* iePreview_ = nullptr;
     DescriptionBox* descriptionBox_ = nullptr;

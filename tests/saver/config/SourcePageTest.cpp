@@ -36,6 +36,7 @@
 #include <QTreeView>
 
 #include <optional>
+#include <stdexcept>
 
 namespace orvia {
 namespace {
@@ -304,6 +305,62 @@ TEST_F(SourcePageTest, TheChooserShowsTheListsAndLoadsTheOneChosen) {
     EXPECT_EQ(chooser.itemText(0), "Holiday (2)") << "the chosen list goes first";
     EXPECT_EQ(chooser.currentIndex(), 0);
     EXPECT_EQ(source().currentFile().Filename, "b.jpg");
+}
+
+// The "File.." menu's command of that caption.
+QAction& ListCommand(SourcePage& files, const QString& caption) {
+    QMenu& menu = *files.btnFileMenu().menu();
+    emit menu.aboutToShow();
+    for (QAction* action : menu.actions()) {
+        if (action->text() == caption) {
+            return *action;
+        }
+    }
+    throw std::runtime_error("no command " + caption.toStdString());
+}
+
+TEST_F(SourcePageTest, TheFileMenuMakesSavesMergesAndDeletesLists) {
+    const QString folder = settings().LastDir;
+    WritePhoto(folder + "/a.jpg");
+    WritePhoto(folder + "/b.jpg");
+    const QString holiday = folder + "/Holiday.fvt";
+    ASSERT_TRUE(FavoritesListFile::write(holiday, {folder + "/b.jpg"}));
+    favoritesOf({});
+    SourcePage& files = page();
+    QStringList captions;
+    for (const QAction* action : files.btnFileMenu().menu()->actions()) {
+        captions.append(action->text());
+    }
+    EXPECT_EQ(captions, (QStringList{"Save Favorites List", "Save Favorites List as...", "", "New Favorites List",
+                                     "Open Favorites List...", "Merge Favorites List with...", "",
+                                     "Delete Current Favorites List"}));
+
+    ListCommand(files, "New Favorites List").trigger();
+    EXPECT_EQ(files.cmbBookmarkFile().currentText(), BookmarkChooser::kNewListPlaceholder);
+    EXPECT_FALSE(ListCommand(files, "Delete Current Favorites List").isEnabled()) << "a new list has no file";
+    source().bookmarks().favorites().AddFileToFavorites(folder + "/a.jpg", -1, false);
+
+    const QString mine = folder + "/Mine.fvt";
+    dialogs.queueDialogResult(mine);
+    ListCommand(files, "Save Favorites List").trigger();
+    EXPECT_EQ(FavoritesListFile::read(mine), QStringList{folder + "/a.jpg"});
+    EXPECT_EQ(files.cmbBookmarkFile().currentText(), "Mine (1)");
+
+    dialogs.queueDialogResult(holiday);
+    ListCommand(files, "Merge Favorites List with...").trigger();
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+
+    dialogs.queueDialogResult(holiday);
+    ListCommand(files, "Open Favorites List...").trigger();
+    EXPECT_EQ(FavoritesListFile::read(mine), (QStringList{folder + "/a.jpg", folder + "/b.jpg"}))
+        << "the merged list was saved before the next one opened";
+    EXPECT_EQ(listed(), QStringList{"b.jpg"});
+    EXPECT_EQ(files.cmbBookmarkFile().currentText(), "Holiday (1)");
+
+    ListCommand(files, "Delete Current Favorites List").trigger();
+    EXPECT_FALSE(QFileInfo::exists(holiday));
+    EXPECT_EQ(files.cmbBookmarkFile().currentText(), "Mine (2)") << "the next list takes its place";
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
 }
 
 TEST_F(SourcePageTest, TheDescriptionBoxIsShownWhileACaptionLineShowsTheDescription) {
