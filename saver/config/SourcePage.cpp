@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvia {
 
 SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
@@ -96,6 +98,11 @@ QWidget* SourcePage::buildFolderButtons() {
     connect(fileTypesMenu_, &QMenu::aboutToShow, this, &SourcePage::GenerateFileTypeMenu);
     btnFileTypes_->setMenu(fileTypesMenu_);
     layout->addWidget(btnFileTypes_);
+    btnAddToFavorites_ = new QPushButton(QStringLiteral("Favorites"));
+    btnAddToFavorites_->setObjectName(QStringLiteral("btnAddToFavorites"));
+    btnAddToFavorites_->setToolTip(QStringLiteral("Add the selected files to your favorites list"));
+    connect(btnAddToFavorites_, &QPushButton::clicked, this, &SourcePage::addSelectionToFavorites);
+    layout->addWidget(btnAddToFavorites_);
     layout->addStretch();
     return folderButtons_;
 }
@@ -191,6 +198,19 @@ void SourcePage::GenerateFileTypeMenu() {
             relistAndShow();
         });
     }
+}
+
+void SourcePage::addSelectionToFavorites() {
+    QModelIndexList rows = source_->GridControl().selectionModel().selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList fullNames;
+    TFileRecord record;
+    for (const QModelIndex& row : rows) {
+        if (source_->records().SetFileRecordByNode(record, row.row())) {
+            fullNames.append(record.FullName);
+        }
+    }
+    source_->bookmarks().favorites().AddSelectionToFavorites(fullNames, true);
 }
 
 void SourcePage::showBookmarkItems() {

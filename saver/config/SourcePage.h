@@ -50,6 +50,7 @@ public:
     QRadioButton& rdbFolder() { return *rdbFolder_; }
     QRadioButton& rdbFavorites() { return *rdbFavorites_; }
     QPushButton& btnFileTypes() { return *btnFileTypes_; }
+    QPushButton& btnAddToFavorites() { return *btnAddToFavorites_; }
     QComboBox& cmbBookmarkFile() { return *cmbBookmarkFile_; }
     QPushButton& btnFileMenu() { return *btnFileMenu_; }
     FavoritesButtons& favoritesButtons() { return *favoritesButtons_; }
@@ -71,6 +72,8 @@ private:
     void folderChosen(const QString& folder);
     void chkSubfoldersClick(bool include);
     void GenerateFileTypeMenu();
+    // "Favorites": adds the selected files of the folder to the current favorites list.
+    void addSelectionToFavorites();
     // Mirrors the favorites lists of the source in the chooser.
     void showBookmarkItems();
     void cmbBookmarkFileChange(int index);
@@ -94,6 +97,7 @@ private:
     QWidget* folderButtons_ = nullptr;
     QPushButton* btnFileTypes_ = nullptr;
     QMenu* fileTypesMenu_ = nullptr;
+    QPushButton* btnAddToFavorites_ = nullptr;
     QComboBox* cmbBookmarkFile_ = nullptr;
     QPushButton* btnFileMenu_ = nullptr;
     FavoritesButtons* favoritesButtons_ = nullptr;

@@ -307,6 +307,30 @@ TEST_F(SourcePageTest, TheChooserShowsTheListsAndLoadsTheOneChosen) {
     EXPECT_EQ(source().currentFile().Filename, "b.jpg");
 }
 
+TEST_F(SourcePageTest, FavoritesAddsTheSelectedFilesOfTheFolderToTheCurrentList) {
+    for (const char* name : {"c.jpg", "a.jpg", "b.jpg"}) {
+        WritePhoto(settings().LastDir + "/" + name);
+    }
+    ClickIndicator(page().folderBox().chkSubfolders());
+    ASSERT_EQ(listed(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    TKFileDisplayController& grid = source().GridControl();
+    QItemSelectionModel& selection = grid.selectionModel();
+    selection.clearSelection();
+    for (const int row : {2, 0}) {
+        selection.select(grid.model().index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QTest::mouseClick(&page().btnAddToFavorites(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    selection.clearSelection();
+    QTest::mouseClick(&page().btnAddToFavorites(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().constFirst().text, "You have not selected any files!");
+
+    ClickIndicator(page().rdbFavorites());
+    EXPECT_EQ(listed(), (QStringList{"a.jpg", "c.jpg"})) << "in the order of the folder list";
+}
+
 // The "File.." menu's command of that caption.
 QAction& ListCommand(SourcePage& files, const QString& caption) {
     QMenu& menu = *files.btnFileMenu().menu();
