@@ -22,7 +22,6 @@ FolderBox::FolderBox(QWidget* parent) : QWidget(parent) {
     btnDirBrowse_->setObjectName(QStringLiteral("btnDirBrowse"));
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-    folders_->setOption(QFileSystemModel::DontWatchForChanges);
     folders_->setRootPath(QDir::rootPath());
     folderTree_ = new QTreeView;
     folderTree_->setObjectName(QStringLiteral("tvFolders"));
