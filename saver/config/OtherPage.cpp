@@ -300,8 +300,15 @@ void OtherPage::showDelay(int position) {
 }
 
 bool OtherPage::descriptionShown() const {
-    return top_.display->currentData().toInt() == kDisplayDescription ||
-           bottom_.display->currentData().toInt() == kDisplayDescription;
+    return topCaption() == kDisplayDescription || bottomCaption() == kDisplayDescription;
+}
+
+int OtherPage::topCaption() const {
+    return top_.display->currentData().toInt();
+}
+
+int OtherPage::bottomCaption() const {
+    return bottom_.display->currentData().toInt();
 }
 
 void OtherPage::enableCaptionStyles() {

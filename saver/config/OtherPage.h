@@ -31,6 +31,9 @@ public:
     void showDelay(int position);
     // True while either caption line shows the description.
     bool descriptionShown() const;
+    // What the top and the bottom caption lines show now (the caption choices).
+    int topCaption() const;
+    int bottomCaption() const;
 
     QSlider& delaySlider() { return *trkDelay_; }
 

@@ -1,39 +1,302 @@
 #include "saver/config/SourcePage.h"
 
+#include "saver/config/DescriptionBox.h"
+#include "saver/config/FavoritesButtons.h"
 #include "saver/config/FileGridFooter.h"
+#include "saver/config/FolderBox.h"
+#include "saver/library/FileTypeMenu.h"
+#include "saver/run/CaptionBuilder.h"
+#include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
+#include "saver/settings/TSettings.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvia {
 
 SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter;
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(buildSourceChoice(), 1);
+    leftLayout->addWidget(buildPreview());
+    splitter->addWidget(left);
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
     grdFiles_ = new QTableView;
     grdFiles_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFiles_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The footer sits right under the grid, as its last row.
     auto* fileList = new QWidget;
     auto* fileListLayout = new QVBoxLayout(fileList);
     fileListLayout->setContentsMargins(0, 0, 0, 0);
     fileListLayout->setSpacing(0);
     fileListLayout->addWidget(grdFiles_, 1);
     fileListLayout->addWidget(new FileGridFooter(*grdFiles_));
-    splitter->addWidget(fileList);
+    rightLayout->addWidget(fileList, 1);
+    rightLayout->addWidget(buildFolderButtons());
+    favoritesButtons_ = new FavoritesButtons;
+    connect(favoritesButtons_, &FavoritesButtons::listEdited, this, &SourcePage::focusedFileChanged);
+    rightLayout->addWidget(favoritesButtons_);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter);
+    updateSourceControls();
+    // Nothing on the page can act before there is a source to act on.
+    setEnabled(false);
+}
+
+QWidget* SourcePage::buildSourceChoice() {
+    auto* choice = new QWidget;
+    auto* layout = new QVBoxLayout(choice);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Specify the location of your photos and multimedia:")));
+    rdbFolder_ = new QRadioButton(QStringLiteral("Play files from a folder:"));
+    rdbFolder_->setObjectName(QStringLiteral("rdbFolder"));
+    rdbFavorites_ = new QRadioButton(QStringLiteral("Play files in a Favorites list:"));
+    rdbFavorites_->setObjectName(QStringLiteral("rdbFavorites"));
+    sourceChoice_ = new QButtonGroup(this);
+    sourceChoice_->addButton(rdbFolder_, kFolderMode);
+    sourceChoice_->addButton(rdbFavorites_, kFavoritesMode);
+    rdbFolder_->setChecked(true);
+    // Every change of the choice toggles the folder button, whether the user or SetTabToMode made it.
+    connect(rdbFolder_, &QRadioButton::toggled, this, &SourcePage::rdbModeClick);
+    folderBox_ = new FolderBox;
+    connect(folderBox_, &FolderBox::folderChosen, this, &SourcePage::folderChosen);
+    connect(folderBox_, &FolderBox::folderTyped, this, [this](const QString& text) { settings_->LastDir = text; });
+    connect(folderBox_, &FolderBox::subFoldersClicked, this, &SourcePage::chkSubfoldersClick);
+    layout->addWidget(rdbFolder_);
+    layout->addWidget(folderBox_, 1);
+    cmbBookmarkFile_ = new QComboBox;
+    cmbBookmarkFile_->setObjectName(QStringLiteral("cmbBookmarkFile"));
+    connect(cmbBookmarkFile_, &QComboBox::activated, this, &SourcePage::cmbBookmarkFileChange);
+    // The chooser beside its radio button keeps the page low enough for small screens.
+    auto* favoritesRow = new QHBoxLayout;
+    favoritesRow->addWidget(rdbFavorites_);
+    favoritesRow->addWidget(cmbBookmarkFile_, 1);
+    favoritesRow->addWidget(buildFileMenuButton());
+    layout->addLayout(favoritesRow);
+    return choice;
+}
+
+QWidget* SourcePage::buildFolderButtons() {
+    folderButtons_ = new QWidget;
+    auto* layout = new QHBoxLayout(folderButtons_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    btnFileTypes_ = new QPushButton(QStringLiteral("File Types"));
+    btnFileTypes_->setObjectName(QStringLiteral("btnFileTypes"));
+    fileTypesMenu_ = new QMenu(btnFileTypes_);
+    connect(fileTypesMenu_, &QMenu::aboutToShow, this, &SourcePage::GenerateFileTypeMenu);
+    btnFileTypes_->setMenu(fileTypesMenu_);
+    layout->addWidget(btnFileTypes_);
+    btnAddToFavorites_ = new QPushButton(QStringLiteral("Favorites"));
+    btnAddToFavorites_->setObjectName(QStringLiteral("btnAddToFavorites"));
+    btnAddToFavorites_->setToolTip(QStringLiteral("Add the selected files to your favorites list"));
+    connect(btnAddToFavorites_, &QPushButton::clicked, this, &SourcePage::addSelectionToFavorites);
+    layout->addWidget(btnAddToFavorites_);
+    layout->addStretch();
+    return folderButtons_;
+}
+
+QWidget* SourcePage::buildPreview() {
     auto* preview = new QWidget;
-    auto* previewLayout = new QVBoxLayout(preview);
-    previewLayout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout(preview);
+    layout->setContentsMargins(0, 0, 0, 0);
     iePreview_ = new ImageView;
-    iePreview_->setMinimumSize(160, 120);
-    previewLayout->addWidget(iePreview_, 1);
+    iePreview_->setMinimumSize(120, 90);
+    layout->addWidget(iePreview_, 1);
     chkPreview_ = new QCheckBox(QStringLiteral("Preview"));
     chkPreview_->setChecked(true);
-    previewLayout->addWidget(chkPreview_);
-    splitter->addWidget(preview);
-    layout->addWidget(splitter);
+    layout->addWidget(chkPreview_);
+    descriptionBox_ = new DescriptionBox;
+    descriptionBox_->hide();
+    layout->addWidget(descriptionBox_);
+    return preview;
+}
+
+void SourcePage::attachSource(FileSource& source, TSettings& settings) {
+    source_ = &source;
+    settings_ = &settings;
+    favoritesButtons_->attachSource(source);
+    descriptionBox_->attachSource(source);
+    setEnabled(true);
+}
+
+void SourcePage::ShowSettings() {
+    folderBox_->setFolder(settings_->LastDir);
+    folderBox_->setIncludeSubFolders(settings_->SubFolders);
+    const QSignalBlocker blocker(rdbFolder_);
+    (settings_->Mode == kFolderMode ? rdbFolder_ : rdbFavorites_)->setChecked(true);
+    updateSourceControls();
+    showBookmarkItems();
+    ShowDescriptionBox(settings_->SSTopTextDisplayText, settings_->SSBottomTextDisplayText);
+    descriptionBox_->GetFileDescription();
+}
+
+void SourcePage::SetTabToMode(int mode) {
+    (mode == kFolderMode ? rdbFolder_ : rdbFavorites_)->setChecked(true);
+}
+
+void SourcePage::ShowDescriptionBox(int topCaption, int bottomCaption) {
+    descriptionBox_->setVisible(topCaption == ccDescription || bottomCaption == ccDescription);
+}
+
+bool SourcePage::inFolderSource() const {
+    return settings_->Mode == kFolderMode;
+}
+
+void SourcePage::rdbModeClick() {
+    updateSourceControls();
+    source_->clearcurrentfile();
+    const int mode = rdbFolder_->isChecked() ? kFolderMode : kFavoritesMode;
+    source_->records().SetMode(mode);
+    // A folder table of one row or none may never have been listed.
+    if (mode == kFolderMode && (folderListingRequested_ || source_->GridControl().RowCount() < 2)) {
+        UpdateGridDirectory();
+    }
+    emit sourceChanged();
+    emit focusedFileChanged();
+}
+
+void SourcePage::updateSourceControls() {
+    const bool folderSource = rdbFolder_->isChecked();
+    folderBox_->setEnabled(folderSource);
+    folderButtons_->setVisible(folderSource);
+    cmbBookmarkFile_->setEnabled(!folderSource);
+    btnFileMenu_->setEnabled(!folderSource);
+    favoritesButtons_->setVisible(!folderSource);
+}
+
+void SourcePage::folderChosen(const QString& folder) {
+    settings_->LastDir = folder;
+    emit sourceChanged();
+    relistAndShow();
+}
+
+void SourcePage::chkSubfoldersClick(bool include) {
+    settings_->SubFolders = include;
+    relistAndShow();
+}
+
+void SourcePage::GenerateFileTypeMenu() {
+    fileTypesMenu_->clear();
+    for (const FileTypeMenuItem& item : GenerateFileTypeMenuItems(settings_->formats)) {
+        QAction* action = fileTypesMenu_->addAction(item.caption);
+        action->setCheckable(true);
+        action->setChecked(item.checked);
+        connect(action, &QAction::triggered, this, [this, item] {
+            ToggleFileType(settings_->formats, item);
+            relistAndShow();
+        });
+    }
+}
+
+void SourcePage::addSelectionToFavorites() {
+    QModelIndexList rows = source_->GridControl().selectionModel().selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList fullNames;
+    TFileRecord record;
+    for (const QModelIndex& row : rows) {
+        if (source_->records().SetFileRecordByNode(record, row.row())) {
+            fullNames.append(record.FullName);
+        }
+    }
+    source_->bookmarks().favorites().AddSelectionToFavorites(fullNames, true);
+}
+
+void SourcePage::showBookmarkItems() {
+    const BookmarkChooser& bookmarks = source_->bookmarks();
+    const QSignalBlocker blocker(cmbBookmarkFile_);
+    cmbBookmarkFile_->clear();
+    for (const QString& item : bookmarks.items()) {
+        cmbBookmarkFile_->addItem(bookmarks.itemCaption(item));
+    }
+    cmbBookmarkFile_->setCurrentIndex(bookmarks.selectedIndex());
+}
+
+void SourcePage::cmbBookmarkFileChange(int index) {
+    BookmarkChooser& bookmarks = source_->bookmarks();
+    runListCommand(bookmarks.ChooseBookmarkFile(bookmarks.items().value(index)));
+}
+
+QPushButton* SourcePage::buildFileMenuButton() {
+    btnFileMenu_ = new QPushButton(QStringLiteral("File.."));
+    btnFileMenu_->setObjectName(QStringLiteral("btnFileMenu"));
+    auto* menu = new QMenu(btnFileMenu_);
+    const auto addCommand = [this, menu](const QString& caption, bool (BookmarkChooser::*command)()) {
+        return menu->addAction(caption, this, [this, command] { runListCommand((source_->bookmarks().*command)()); });
+    };
+    // Saving leaves the rows as they are; only the chooser's names and counts change.
+    menu->addAction(QStringLiteral("Save Favorites List"), this, [this] {
+        BookmarkChooser& bookmarks = source_->bookmarks();
+        bookmarks.SaveBookmarkfile(bookmarks.GetCurrentBookmarkListFilename());
+        showBookmarkItems();
+    });
+    menu->addAction(QStringLiteral("Save Favorites List as..."), this, [this] {
+        BookmarkChooser& bookmarks = source_->bookmarks();
+        bookmarks.SaveBookmarkFileAs(bookmarks.GetCurrentBookmarkListFilename());
+        showBookmarkItems();
+    });
+    menu->addSeparator();
+    addCommand(QStringLiteral("New Favorites List"), &BookmarkChooser::NewBookmarkFile);
+    addCommand(QStringLiteral("Open Favorites List..."), &BookmarkChooser::OpenBookmarkFile);
+    addCommand(QStringLiteral("Merge Favorites List with..."), &BookmarkChooser::MergeBookmarkFile);
+    menu->addSeparator();
+    QAction* remove =
+        addCommand(QStringLiteral("Delete Current Favorites List"), &BookmarkChooser::DeleteCurrentBookmarkFile);
+    // A new list has no file yet to delete.
+    connect(menu, &QMenu::aboutToShow, this, [this, remove] {
+        const BookmarkChooser& bookmarks = source_->bookmarks();
+        remove->setEnabled(bookmarks.items().value(bookmarks.selectedIndex()) != BookmarkChooser::kNewListPlaceholder);
+    });
+    btnFileMenu_->setMenu(menu);
+    return btnFileMenu_;
+}
+
+void SourcePage::runListCommand(bool changed) {
+    showBookmarkItems();
+    if (!changed) {
+        return;
+    }
+    if (source_->GridControl().FirstRow()) {
+        emit focusedFileChanged();
+    } else {
+        source_->clearcurrentfile();
+    }
+    emit sourceChanged();
+}
+
+bool SourcePage::UpdateGridDirectory() {
+    if (!inFolderSource()) {
+        folderListingRequested_ = true;
+        return false;
+    }
+    folderListingRequested_ = false;
+    source_->listFolder();
+    return true;
+}
+
+void SourcePage::relistAndShow() {
+    if (UpdateGridDirectory()) {
+        emit focusedFileChanged();
+    }
 }
 
 }  // namespace orvia

@@ -111,6 +111,10 @@ void TfrmMain::buildControls() {
     });
     connect(otherPage_, &OtherPage::delayChanged, this,
             [this](int position) { engine_->slideshow().DelayTrackChange(position); });
+    // The description box is there while a caption line shows descriptions.
+    connect(otherPage_, &OtherPage::captionChoiceChanged, this,
+            [this] { sourcePage_->ShowDescriptionBox(otherPage_->topCaption(), otherPage_->bottomCaption()); });
+    connect(sourcePage_, &SourcePage::sourceChanged, this, &TfrmMain::SetModeCaption);
 
     displayPage_->bindTo(bindings_, settings_.SlideshowMode);
     musicPage_->bindTo(bindings_, settings_, programFolder_);
@@ -213,6 +217,12 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     source.GridControl().model().setDetails(gridDetails_.get());
     fileListViews_ = std::make_unique<FileListViews>(source.GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
+    sourcePage_->attachSource(*engine_->fileSource(), settings_);
+    connect(sourcePage_, &SourcePage::focusedFileChanged, this, [this] {
+        if (runMode_ == RunMode::Configure) {
+            LoadFile(QString(), 1);
+        }
+    });
     connect(sourcePage_->grdFiles().selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (runMode_ == RunMode::Configure && !flags_.slideshowActive && !flags_.running) {
             LoadFile(QString(), 1);
@@ -458,6 +468,7 @@ void TfrmMain::btnOKClick() {
 
 void TfrmMain::ShowSettings() {
     bindings_.show();
+    sourcePage_->ShowSettings();
     settingsShown_ = true;
     applyPreviewBackground();
     SetModeCaption();

@@ -1,0 +1,98 @@
+#include "saver/config/FolderBox.h"
+
+#include "platform/DialogService.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace orvia {
+
+FolderBox::FolderBox(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    edtDirectory_ = new QLineEdit;
+    edtDirectory_->setObjectName(QStringLiteral("edtDirectory"));
+    btnDirBrowse_ = new QPushButton(QStringLiteral("Browse..."));
+    btnDirBrowse_->setObjectName(QStringLiteral("btnDirBrowse"));
+    folders_ = new QFileSystemModel(this);
+    folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    folders_->setRootPath(QDir::rootPath());
+    folderTree_ = new QTreeView;
+    folderTree_->setObjectName(QStringLiteral("tvFolders"));
+    folderTree_->setModel(folders_);
+    folderTree_->setHeaderHidden(true);
+    // Small enough for the window to fit a low screen; the tree takes any height it gets.
+    folderTree_->setMinimumHeight(48);
+    // Only the names: size, type and date say nothing about a folder to choose.
+    for (int column = 1; column < folders_->columnCount(); ++column) {
+        folderTree_->hideColumn(column);
+    }
+    chkSubfolders_ = new QCheckBox(QStringLiteral("Include sub-folders"));
+    chkSubfolders_->setObjectName(QStringLiteral("chkSubfolders"));
+    layout->addWidget(edtDirectory_, 0, 0);
+    layout->addWidget(btnDirBrowse_, 0, 1);
+    layout->addWidget(folderTree_, 1, 0, 1, 2);
+    layout->addWidget(chkSubfolders_, 2, 0, 1, 2);
+
+    connect(btnDirBrowse_, &QPushButton::clicked, this, &FolderBox::btnDirBrowseClick);
+    connect(edtDirectory_, &QLineEdit::textEdited, this, &FolderBox::folderTyped);
+    connect(chkSubfolders_, &QCheckBox::clicked, this, &FolderBox::subFoldersClicked);
+    // Only the user's click or Enter chooses: the tree also moves on its own while it
+    // fills in the background.
+    connect(folderTree_, &QTreeView::clicked, this, &FolderBox::treeFolderChosen);
+    connect(folderTree_, &QTreeView::activated, this, &FolderBox::treeFolderChosen);
+}
+
+QString FolderBox::folder() const {
+    return edtDirectory_->text();
+}
+
+void FolderBox::setFolder(const QString& folder) {
+    edtDirectory_->setText(folder);
+    showInTree(folder);
+}
+
+bool FolderBox::includeSubFolders() const {
+    return chkSubfolders_->isChecked();
+}
+
+void FolderBox::setIncludeSubFolders(bool include) {
+    chkSubfolders_->setChecked(include);
+}
+
+void FolderBox::btnDirBrowseClick() {
+    FolderDialogRequest request;
+    request.title = QStringLiteral("Choose a folder containing multimedia files:");
+    request.folder = folder();
+    const std::optional<QString> chosen = DialogService::current().chooseFolder(this, request);
+    if (!chosen) {
+        return;
+    }
+    setFolder(*chosen);
+    emit folderChosen(*chosen);
+}
+
+void FolderBox::treeFolderChosen(const QModelIndex& index) {
+    const QString chosen = folders_->filePath(index);
+    if (chosen.isEmpty() || chosen == folder()) {
+        return;
+    }
+    edtDirectory_->setText(chosen);
+    emit folderChosen(chosen);
+}
+
+void FolderBox::showInTree(const QString& folder) {
+    const QModelIndex index = folder.isEmpty() ? QModelIndex() : folders_->index(folder);
+    folderTree_->setCurrentIndex(index);
+    if (index.isValid()) {
+        folderTree_->scrollTo(index);
+    }
+}
+
+}  // namespace orvia
