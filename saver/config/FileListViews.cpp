@@ -86,14 +86,19 @@ void FileListViews::setAttachedThumbnailGrid(QWidget* thumbnails) {
 }
 
 int FileListViews::KeyAtPoint(const QPoint& point) const {
-    if (!grid_ || controller_.IsThumbnailView()) {
+    if (!grid_ || thumbnailsShown()) {
         return -1;
     }
     return controller_.RowKey(grid_->indexAt(point).row());
 }
 
+// Until a thumbnail view is attached, the thumbnail display modes show the files in the grid.
+bool FileListViews::thumbnailsShown() const {
+    return thumbnails_ && controller_.IsThumbnailView();
+}
+
 QWidget* FileListViews::ActiveView() const {
-    if (controller_.IsThumbnailView()) {
+    if (thumbnailsShown()) {
         return thumbnails_;
     }
     return grid_;
@@ -106,7 +111,7 @@ void FileListViews::FocusActiveView() {
 }
 
 void FileListViews::showCurrentView() {
-    const bool thumbnails = controller_.IsThumbnailView();
+    const bool thumbnails = thumbnailsShown();
     if (grid_) {
         grid_->setVisible(!thumbnails);
     }
@@ -122,7 +127,7 @@ void FileListViews::scrollToFocus() {
 }
 
 void FileListViews::repaint() {
-    if (grid_ && !controller_.IsThumbnailView()) {
+    if (grid_ && !thumbnailsShown()) {
         grid_->viewport()->update();
     } else if (QWidget* view = ActiveView()) {
         view->update();

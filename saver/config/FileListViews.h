@@ -42,6 +42,7 @@ public:
     void FocusActiveView();
 
 private:
+    bool thumbnailsShown() const;
     void showCurrentView();
     void scrollToFocus();
     void repaint();

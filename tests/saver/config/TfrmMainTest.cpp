@@ -34,6 +34,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -194,7 +195,7 @@ TEST_F(TfrmMainTest, TheWindowOpensCentredAtFirstAndEverySaveStoresWhereItIs) {
     EXPECT_EQ(storedGeometry(), first);
     EXPECT_EQ(stored("OrviaMax"), "0");
 
-    const QRect moved(40, 30, 600, 400);
+    const QRect moved(40, 30, 760, 520);
     StartupFlags::Process() = StartupFlags{};
     {
         Run run(RunMode::Configure);
@@ -286,6 +287,25 @@ TEST_F(TfrmMainTest, AScreenSaverRunSavesNothingAndAsksNothing) {
     }
     EXPECT_EQ(stored("Sensitivity"), "");
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(TfrmMainTest, TheFilesTabListsTheFolderInTheFirstDisplayMode) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(3));
+    Run run(RunMode::Configure);
+    run.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&run.window));
+    run.window.findChild<QTabWidget*>("pgcMain")->setCurrentIndex(1);
+    const QTableView* list = nullptr;
+    for (QTableView* view : run.window.findChildren<QTableView*>()) {
+        if (view->model() == &run.source().GridControl().model()) {
+            list = view;
+        }
+    }
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(run.source().GridControl().FileDisplayMode(), 3) << "the stored default, a thumbnail view";
+    EXPECT_TRUE(list->isVisible()) << "the files are listed while no thumbnail view is there to show them";
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    run.window.closeByButton(false);
 }
 
 TEST_F(TfrmMainTest, ResetSettingsAsksThenResetsTheWindowSize) {
