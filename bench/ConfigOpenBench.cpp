@@ -2,6 +2,7 @@
 // 10,000 photos, and how long sorting that list by date takes, from the header click
 // to the list painted again. Everything happens in a private home folder, so the
 // user's settings stay untouched.
+#include "bench/PrivateHome.h"
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "saver/config/TfrmMain.h"
@@ -111,12 +112,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        qputenv(variable, home.path().toLocal8Bit());
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::UsePrivateHome(home);
     QApplication application(argc, argv);
     WriteRegString(kSettingsKey, QStringLiteral("OrviaDirectory"), QStringLiteral(ORVIA_PROGRAM_DIR "/"));
     const QString folder = PhotoFolder(home.path());

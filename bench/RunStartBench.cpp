@@ -1,6 +1,7 @@
 // Plain timing program: how soon a screen-saver run paints its first photo from a
 // folder of 10,000 photos, and how much memory a run over 100,000 files holds.
 // Everything happens in a private home folder, so the user's settings stay untouched.
+#include "bench/PrivateHome.h"
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
 #include "saver/config/TfrmMain.h"
@@ -118,12 +119,7 @@ long ResidentKilobytes() {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        qputenv(variable, home.path().toLocal8Bit());
-    }
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::UsePrivateHome(home);
     QApplication application(argc, argv);
     WriteRegString(kSettingsKey, QStringLiteral("OrviaDirectory"), QStringLiteral(ORVIA_PROGRAM_DIR "/"));
     WriteRegString(kSettingsKey, QStringLiteral("SlideshowMode"), QStringLiteral("1000"));

@@ -10,6 +10,7 @@
 #include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/startup/ProgramWindows.h"
+#include "tests/saver/startup/FilesShownInRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,21 +64,7 @@ protected:
             source.GridControl().setRandomSource(random);
         }
         windows.screenSaver().show();
-        QStringList shown;
-        while (shown.size() < count) {
-            const bool next = test::WaitUntil([&] {
-                const QString name = source.currentFile().Filename;
-                return !name.isEmpty() && (shown.isEmpty() || name != shown.last());
-            });
-            if (!next) {
-                ADD_FAILURE() << "the run stopped after " << shown.join(u' ').toStdString();
-                break;
-            }
-            shown.append(source.currentFile().Filename);
-        }
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&windows.screenSaver().ieSS(), &escape);
-        return shown;
+        return test::FilesShownUntilEsc(windows, count);
     }
 
     static PlayOrder::RandomSource seeded(unsigned seed) {

@@ -13,6 +13,7 @@
 #include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/startup/ProgramWindows.h"
+#include "tests/saver/startup/FilesShownInRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -103,22 +104,8 @@ TEST_F(FilesTabRun, TheFolderChosenInTheFolderBoxIsSavedAndPlayedInNameOrder) {
 
     resetProcessFlags();
     ProgramWindows windows(RunMode::ScreenSaver, false, RegistryStore::current());
-    FileSource& source = *windows.engine().fileSource();
     windows.showMainWindow();
-    QStringList shown;
-    while (shown.size() < 4) {
-        const bool next = test::WaitUntil([&] {
-            const QString name = source.currentFile().Filename;
-            return !name.isEmpty() && (shown.isEmpty() || name != shown.last());
-        });
-        if (!next) {
-            ADD_FAILURE() << "the run stopped after " << shown.join(u' ').toStdString();
-            break;
-        }
-        shown.append(source.currentFile().Filename);
-    }
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&windows.screenSaver().ieSS(), &escape);
+    const QStringList shown = test::FilesShownUntilEsc(windows, 4);
     EXPECT_EQ(shown, (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().constFirst().text.toStdString();
 }
