@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeView>
 
 namespace orvia {
@@ -22,7 +23,6 @@ FolderBox::FolderBox(QWidget* parent) : QWidget(parent) {
     btnDirBrowse_->setObjectName(QStringLiteral("btnDirBrowse"));
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-    folders_->setRootPath(QDir::rootPath());
     folderTree_ = new QTreeView;
     folderTree_->setObjectName(QStringLiteral("tvFolders"));
     folderTree_->setModel(folders_);
@@ -87,7 +87,21 @@ void FolderBox::treeFolderChosen(const QModelIndex& index) {
     emit folderChosen(chosen);
 }
 
+void FolderBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The file system is read and watched only once someone looks at the tree: a
+    // screen-saver run never shows it.
+    if (!treeStarted_) {
+        treeStarted_ = true;
+        folders_->setRootPath(QDir::rootPath());
+        showInTree(folder());
+    }
+}
+
 void FolderBox::showInTree(const QString& folder) {
+    if (!treeStarted_) {
+        return;
+    }
     const QModelIndex index = folder.isEmpty() ? QModelIndex() : folders_->index(folder);
     folderTree_->setCurrentIndex(index);
     if (index.isValid()) {

@@ -37,6 +37,9 @@ signals:
     void folderTyped(const QString& text);
     void subFoldersClicked(bool include);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void btnDirBrowseClick();
     void treeFolderChosen(const QModelIndex& index);
@@ -47,6 +50,7 @@ private:
     QFileSystemModel* folders_ = nullptr;
     QTreeView* folderTree_ = nullptr;
     QCheckBox* chkSubfolders_ = nullptr;
+    bool treeStarted_ = false;
 };
 
 }  // namespace orvia
