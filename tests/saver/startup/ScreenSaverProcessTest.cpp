@@ -16,7 +16,7 @@ namespace {
 
 // A whole screen-saver run of the real program on the X display the tests run on,
 // moved by the X server's own input: the pointer is moved with xdotool.
-class ScreenSaverProcess : public ::testing::Test {
+class ScreenSaverProcessOnX11 : public ::testing::Test {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty() ||
@@ -81,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(ScreenSaverProcess, PlaysTheSamplesAndEndsWhenThePointerMovesTooFar) {
+TEST_F(ScreenSaverProcessOnX11, PlaysTheSamplesAndEndsWhenThePointerMovesTooFar) {
     QProcess program;
     ASSERT_NO_FATAL_FAILURE(startRun(program));
     xdotool({"mousemove", "105", "100"});
@@ -96,7 +96,7 @@ TEST_F(ScreenSaverProcess, PlaysTheSamplesAndEndsWhenThePointerMovesTooFar) {
 // program's window has the input focus, as it keeps it under a window manager that
 // refuses the focus to a new window, or without a window manager at all (the tests' X
 // server runs without one).
-TEST_F(ScreenSaverProcess, EscEndsTheRunWhileAnotherProgramHasTheFocus) {
+TEST_F(ScreenSaverProcessOnX11, EscEndsTheRunWhileAnotherProgramHasTheFocus) {
     if (QStandardPaths::findExecutable("xmessage").isEmpty()) {
         GTEST_SKIP() << "needs xmessage for a window of another program";
     }
