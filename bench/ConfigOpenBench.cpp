@@ -1,7 +1,9 @@
 // Plain timing program: how soon a configuration run shows the file list of a folder of
 // 10,000 photos, and how long sorting that list by date takes, from the header click
-// to the list painted again. Everything happens in a private home folder, so the
-// user's settings stay untouched.
+// to the list painted again. Beside it, interleaved run by run, a bare Qt program does
+// the same with a table of its own (name, size, type, date from the file system), as
+// the reference. Everything happens in a private home folder, so the user's settings
+// stay untouched.
 #include "bench/PrivateHome.h"
 #include "common/RegistryRoutines.h"
 #include "platform/RegistryStore.h"
@@ -18,6 +20,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -103,6 +108,56 @@ Timings ConfigurationRun(const QString& folder) {
     return timings;
 }
 
+// The reference: a bare table view lists the folder itself, with the file name, size,
+// type and date of every photo, sorted by name, shows it and sorts by date.
+Timings ReferenceRun(const QString& folder) {
+    enum Column { kName, kSize, kType, kDate };
+    Timings timings;
+    QElapsedTimer clock;
+    clock.start();
+    QStandardItemModel model(0, 4);
+    const QMimeDatabase mimeTypes;
+    const QLocale locale;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        auto* date = new QStandardItem;
+        date->setData(file.lastModified(), Qt::DisplayRole);
+        model.appendRow({new QStandardItem(file.fileName()), new QStandardItem(locale.formattedDataSize(file.size())),
+                         new QStandardItem(mimeTypes.mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment()),
+                         date});
+    }
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setSortingEnabled(true);
+    grid.sortByColumn(kName, Qt::AscendingOrder);
+    grid.resize(795, 572);
+    grid.show();
+    grid.repaint();
+    timings.shown = Milliseconds(clock);
+    if (model.rowCount() != kPhotos) {
+        std::fprintf(stderr, "the reference listed %d photos\n", model.rowCount());
+        std::exit(1);
+    }
+    // A header click on a sorting view sets the sort indicator, which sorts the model.
+    QHeaderView& header = *grid.horizontalHeader();
+    for (int round = 0; round < 6; ++round) {
+        clock.restart();
+        header.setSortIndicator(kDate, round % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        grid.repaint();
+        timings.sorts.push_back(Milliseconds(clock));
+    }
+    return timings;
+}
+
+struct Series {
+    std::vector<double> shown;
+    std::vector<double> sorts;
+
+    void add(const Timings& timings) {
+        shown.push_back(timings.shown);
+        sorts.insert(sorts.end(), timings.sorts.begin(), timings.sorts.end());
+    }
+};
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -117,20 +172,19 @@ int main(int argc, char** argv) {
     WriteRegString(kSettingsKey, QStringLiteral("OrviaDirectory"), QStringLiteral(ORVIA_PROGRAM_DIR "/"));
     const QString folder = PhotoFolder(home.path());
 
-    std::vector<double> shown;
-    std::vector<double> sorts;
+    Series orvia;
+    Series reference;
     for (int run = 0; run < 5; ++run) {
-        const Timings timings = ConfigurationRun(folder);
-        shown.push_back(timings.shown);
-        sorts.insert(sorts.end(), timings.sorts.begin(), timings.sorts.end());
+        orvia.add(ConfigurationRun(folder));
+        reference.add(ReferenceRun(folder));
     }
-    std::printf(
-        "configuration run, file list of 10,000 photos shown: median %.1f ms (best %.1f, worst %.1f) "
-        "[goal: under 300 ms]\n",
-        Median(shown), *std::min_element(shown.begin(), shown.end()), *std::max_element(shown.begin(), shown.end()));
-    std::printf(
-        "sorting the 10,000 rows by date, click to repaint: median %.1f ms (best %.1f, worst %.1f) "
-        "[goal: under 300 ms]\n",
-        Median(sorts), *std::min_element(sorts.begin(), sorts.end()), *std::max_element(sorts.begin(), sorts.end()));
+    const auto report = [](const char* what, const std::vector<double>& ours, const std::vector<double>& bare) {
+        std::printf(
+            "%s: median %.1f ms (best %.1f, worst %.1f); bare Qt table %.1f ms; ratio %.2f [goal: under 300 ms]\n",
+            what, Median(ours), *std::min_element(ours.begin(), ours.end()),
+            *std::max_element(ours.begin(), ours.end()), Median(bare), Median(ours) / Median(bare));
+    };
+    report("configuration run, file list of 10,000 photos shown", orvia.shown, reference.shown);
+    report("sorting the 10,000 rows by date, click to repaint", orvia.sorts, reference.sorts);
     return 0;
 }

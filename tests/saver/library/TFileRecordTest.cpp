@@ -43,6 +43,10 @@ struct ZoomCase {
     qint32 zoom;
 };
 
+void PrintTo(const ZoomCase& c, std::ostream* out) {
+    *out << "kind " << int(c.kind) << (c.stretch ? " stretch" : "") << (c.shrink ? " shrink" : "");
+}
+
 class ZoomForKindTest : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(ZoomForKindTest, FollowsTheStretchAndShrinkSettingsOfTheKind) {

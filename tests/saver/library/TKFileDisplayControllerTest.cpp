@@ -346,6 +346,10 @@ struct FixPathCase {
     const char* fixed;
 };
 
+void PrintTo(const FixPathCase& c, std::ostream* out) {
+    *out << '"' << c.folder << (c.trailing ? "\" with slash" : "\"");
+}
+
 class FixPathTest : public ::testing::TestWithParam<FixPathCase> {};
 
 TEST_P(FixPathTest, FixesStoredFolders) {

@@ -13,6 +13,10 @@ struct TimeCase {
     const char* expected;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* out) {
+    *out << c.milliseconds << (c.verbose ? "ms verbose" : "ms");
+}
+
 class MediaTimeTextCases : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(MediaTimeTextCases, FormatsHoursOnlyWhenPresentAndPadsTheRest) {
