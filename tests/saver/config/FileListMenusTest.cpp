@@ -257,6 +257,13 @@ TEST_F(FileListMenusTest, TheSortingMenuSortsTheFolderAndAgreesWithTheHeader) {
     EXPECT_EQ(settings().NoCacheSortColumn, "FileGridFilename");
     EXPECT_TRUE(sortingMenu(QString())[0].checked);
     EXPECT_EQ(listed(), (QStringList{"a.png", "b.png", "c.png"}));
+
+    sortingMenu(QStringLiteral("Sort by File Date"));
+    sortingMenu(QStringLiteral("Ascending"));
+    QTest::mouseClick(run->window.findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    ASSERT_FALSE(run->window.isVisible());
+    EXPECT_EQ(ReadRegString(kSettingsKey, "NoCacheSortColumn"), "FileGridDate");
+    EXPECT_EQ(ReadRegString(kSettingsKey, "NoCacheSortAscending"), "0");
 }
 
 TEST_F(FileListMenusTest, TheDisplayMenuSwitchesTheViewAndIsTheStoredMode) {
