@@ -1,5 +1,7 @@
 #include "saver/config/FavoritesButtons.h"
 
+#include "saver/config/FileCommandStates.h"
+#include "saver/config/PanelButton.h"
 #include "saver/run/FileSource.h"
 
 #include <QHBoxLayout>
@@ -10,6 +12,10 @@ namespace orvia {
 FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    btnAddFiles_ = addButton(QStringLiteral("Add Files"), QStringLiteral("btnAddFiles"),
+                             QStringLiteral("Opens a wizard that finds files in your folders and adds them to your "
+                                            "favorites list; the wizard is not available yet"));
+    btnAddFiles_->setEnabled(false);
     btnPromote_ = addButton(QStringLiteral("Promote"), QStringLiteral("btnPromote"),
                             QStringLiteral("Move the selected file up the list"));
     btnDemote_ = addButton(QStringLiteral("Demote"), QStringLiteral("btnDemote"),
@@ -21,6 +27,8 @@ FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
     btnClearAll_ = addButton(QStringLiteral("Clear All"), QStringLiteral("btnClearAll"),
                              QStringLiteral("Remove all the files from your favorites list"));
     layout->addStretch();
+    btnDisplay_ = addButton(QStringLiteral("Display"), QStringLiteral("btnFavoritesDisplay"),
+                            QStringLiteral("Choose how the files of the list are shown"));
     connect(btnPromote_, &QPushButton::clicked, this, [this] { moveFavorite(true); });
     connect(btnDemote_, &QPushButton::clicked, this, [this] { moveFavorite(false); });
     connect(btnRemove_, &QPushButton::clicked, this, &FavoritesButtons::removeFavorites);
@@ -30,39 +38,25 @@ FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
 }
 
 QPushButton* FavoritesButtons::addButton(const QString& caption, const QString& name, const QString& hint) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setToolTip(hint);
+    auto* button = new PanelButton(caption, name, hint);
     layout()->addWidget(button);
     return button;
 }
 
 void FavoritesButtons::attachSource(FileSource& source) {
     source_ = &source;
-    TKFileDisplayController& grid = source.GridControl();
-    connect(&grid.selectionModel(), &QItemSelectionModel::selectionChanged, this, &FavoritesButtons::doselectstatus);
-    connect(&grid.selectionModel(), &QItemSelectionModel::currentChanged, this, &FavoritesButtons::doselectstatus);
-    connect(&grid.model(), &QAbstractItemModel::modelReset, this, &FavoritesButtons::doselectstatus);
-    connect(&grid.model(), &QAbstractItemModel::rowsInserted, this, &FavoritesButtons::doselectstatus);
-    connect(&grid.model(), &QAbstractItemModel::rowsRemoved, this, &FavoritesButtons::doselectstatus);
+    WhenListOrSelectionChanges(source.GridControl(), *this, [this] { doselectstatus(); });
     doselectstatus();
 }
 
 void FavoritesButtons::doselectstatus() {
-    if (!source_) {
-        for (QPushButton* button : {btnPromote_, btnDemote_, btnRemove_, btnUpdate_, btnClearAll_}) {
-            button->setEnabled(false);
-        }
-        return;
-    }
-    TKFileDisplayController& grid = source_->GridControl();
-    const bool oneSelected = grid.SelectedCount() == 1;
-    const int row = grid.CurrentIndex();
-    btnPromote_->setEnabled(oneSelected && row > 0);
-    btnDemote_->setEnabled(oneSelected && row >= 0 && row < grid.RowCount() - 1);
-    btnRemove_->setEnabled(grid.SelectedCount() > 0);
-    btnUpdate_->setEnabled(grid.HasRows());
-    btnClearAll_->setEnabled(grid.HasRows());
+    const FileListState list = source_ ? FileListState::of(source_->GridControl(), true) : FileListState{};
+    const FileCommandStates states = FileCommandStates::of(list);
+    btnPromote_->setEnabled(states.moveUp);
+    btnDemote_->setEnabled(states.moveDown);
+    btnRemove_->setEnabled(states.remove);
+    btnUpdate_->setEnabled(states.updateList);
+    btnClearAll_->setEnabled(states.clearAll);
 }
 
 void FavoritesButtons::moveFavorite(bool up) {

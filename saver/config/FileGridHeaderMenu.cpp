@@ -1,6 +1,7 @@
 #include "saver/config/FileGridHeaderMenu.h"
 
 #include "platform/DialogService.h"
+#include "saver/config/FileCommandStates.h"
 #include "saver/library/PlaylistModel.h"
 #include "saver/library/TKFileDisplayController.h"
 
@@ -45,7 +46,10 @@ std::unique_ptr<QMenu> FileGridHeaderMenu::menuFor(int column) {
     menu->addAction(QStringLiteral("Set Column Width"), this, [this, column] { setBestWidth(column); });
     menu->addAction(QStringLiteral("&Remove This Column"), this,
                     [this, column] { grid_.horizontalHeader()->hideSection(column); });
-    menu->addAction(QStringLiteral("Display Column Selector..."), this, &FileGridHeaderMenu::toggleColumnChooser);
+    QAction* selector =
+        menu->addAction(QStringLiteral("Display Column Selector..."), this, &FileGridHeaderMenu::toggleColumnChooser);
+    // Only the full-details view shows every column to choose from.
+    selector->setEnabled(FileCommandStates::of(FileListState::of(controller_, false)).columnSelector);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Best &Fit"), this, [this, column] { grid_.resizeColumnToContents(column); });
     menu->addAction(QStringLiteral("Best Fit (all columns)"), this, &FileGridHeaderMenu::bestFitAll);

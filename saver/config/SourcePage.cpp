@@ -2,8 +2,13 @@
 
 #include "saver/config/DescriptionBox.h"
 #include "saver/config/FavoritesButtons.h"
+#include "saver/config/FileCommandStates.h"
+#include "saver/config/FileDisplayMenu.h"
 #include "saver/config/FileGridFooter.h"
+#include "saver/config/FileListMenu.h"
+#include "saver/config/FileSortingMenu.h"
 #include "saver/config/FolderBox.h"
+#include "saver/config/PanelButton.h"
 #include "saver/library/FileTypeMenu.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/FileSource.h"
@@ -100,18 +105,23 @@ QWidget* SourcePage::buildFolderButtons() {
     folderButtons_ = new QWidget;
     auto* layout = new QHBoxLayout(folderButtons_);
     layout->setContentsMargins(0, 0, 0, 0);
-    btnFileTypes_ = new QPushButton(QStringLiteral("File Types"));
-    btnFileTypes_->setObjectName(QStringLiteral("btnFileTypes"));
-    fileTypesMenu_ = new QMenu(btnFileTypes_);
+    btnFileTypes_ = new PanelButton(QStringLiteral("File Types"), QStringLiteral("btnFileTypes"),
+                                    QStringLiteral("Choose which kinds of files are listed"));
+    fileTypesMenu_ = new QMenu(QStringLiteral("File Types"), btnFileTypes_);
     connect(fileTypesMenu_, &QMenu::aboutToShow, this, &SourcePage::GenerateFileTypeMenu);
     btnFileTypes_->setMenu(fileTypesMenu_);
     layout->addWidget(btnFileTypes_);
-    btnAddToFavorites_ = new QPushButton(QStringLiteral("Favorites"));
-    btnAddToFavorites_->setObjectName(QStringLiteral("btnAddToFavorites"));
-    btnAddToFavorites_->setToolTip(QStringLiteral("Add the selected files to your favorites list"));
+    btnAddToFavorites_ = new PanelButton(QStringLiteral("Favorites"), QStringLiteral("btnAddToFavorites"),
+                                         QStringLiteral("Add the selected files to your favorites list"));
     connect(btnAddToFavorites_, &QPushButton::clicked, this, &SourcePage::addSelectionToFavorites);
     layout->addWidget(btnAddToFavorites_);
+    btnSorting_ = new PanelButton(QStringLiteral("Sorting"), QStringLiteral("btnSorting"),
+                                  QStringLiteral("Choose the order in which the files of the folder are listed"));
+    layout->addWidget(btnSorting_);
     layout->addStretch();
+    btnDisplay_ = new PanelButton(QStringLiteral("Display"), QStringLiteral("btnDisplay"),
+                                  QStringLiteral("Choose how the files of the folder are shown"));
+    layout->addWidget(btnDisplay_);
     return folderButtons_;
 }
 
@@ -136,7 +146,29 @@ void SourcePage::attachSource(FileSource& source, TSettings& settings) {
     settings_ = &settings;
     favoritesButtons_->attachSource(source);
     descriptionBox_->attachSource(source);
+    buildFileListMenus();
     setEnabled(true);
+}
+
+void SourcePage::buildFileListMenus() {
+    TKFileDisplayController& grid = source_->GridControl();
+    auto* display = new FileDisplayMenu(grid, *settings_, btnDisplay_);
+    btnDisplay_->setMenu(display);
+    favoritesButtons_->btnDisplay().setMenu(display);
+    auto* sorting = new FileSortingMenu(source_->records(), grid.model(), *settings_, btnSorting_);
+    btnSorting_->setMenu(sorting);
+    fileListMenu_ =
+        new FileListMenu(*grdFiles_, grid, source_->records(),
+                         {*favoritesButtons_, *btnAddToFavorites_, *display, *sorting, *fileTypesMenu_}, this);
+    WhenListOrSelectionChanges(grid, *this, [this] { doselectstatus(); });
+    doselectstatus();
+}
+
+void SourcePage::doselectstatus() {
+    const FileCommandStates states =
+        FileCommandStates::of(FileListState::of(source_->GridControl(), !rdbFolder_->isChecked()));
+    btnAddToFavorites_->setEnabled(states.addToFavorites);
+    newFavoritesList_->setVisible(states.newFavoritesListShown);
 }
 
 void SourcePage::ShowSettings() {
@@ -182,6 +214,9 @@ void SourcePage::updateSourceControls() {
     cmbBookmarkFile_->setEnabled(!folderSource);
     btnFileMenu_->setEnabled(!folderSource);
     favoritesButtons_->setVisible(!folderSource);
+    if (source_) {
+        doselectstatus();
+    }
 }
 
 void SourcePage::folderChosen(const QString& folder) {
@@ -255,7 +290,7 @@ QPushButton* SourcePage::buildFileMenuButton() {
         showBookmarkItems();
     });
     menu->addSeparator();
-    addCommand(QStringLiteral("New Favorites List"), &BookmarkChooser::NewBookmarkFile);
+    newFavoritesList_ = addCommand(QStringLiteral("New Favorites List"), &BookmarkChooser::NewBookmarkFile);
     addCommand(QStringLiteral("Open Favorites List..."), &BookmarkChooser::OpenBookmarkFile);
     addCommand(QStringLiteral("Merge Favorites List with..."), &BookmarkChooser::MergeBookmarkFile);
     menu->addSeparator();

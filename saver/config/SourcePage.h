@@ -14,6 +14,7 @@ namespace orvia {
 
 class DescriptionBox;
 class FavoritesButtons;
+class FileListMenu;
 class FileSource;
 class FolderBox;
 class ImageView;
@@ -51,6 +52,10 @@ public:
     QRadioButton& rdbFavorites() { return *rdbFavorites_; }
     QPushButton& btnFileTypes() { return *btnFileTypes_; }
     QPushButton& btnAddToFavorites() { return *btnAddToFavorites_; }
+    QPushButton& btnSorting() { return *btnSorting_; }
+    QPushButton& btnDisplay() { return *btnDisplay_; }
+    // Null until a source is attached.
+    FileListMenu* fileListMenu() { return fileListMenu_; }
     QComboBox& cmbBookmarkFile() { return *cmbBookmarkFile_; }
     QPushButton& btnFileMenu() { return *btnFileMenu_; }
     FavoritesButtons& favoritesButtons() { return *favoritesButtons_; }
@@ -74,6 +79,10 @@ private:
     void GenerateFileTypeMenu();
     // "Favorites": adds the selected files of the folder to the current favorites list.
     void addSelectionToFavorites();
+    // The menus of the file list and its button panels, once there is a source to act on.
+    void buildFileListMenus();
+    // The page's own commands that depend on the source and the list.
+    void doselectstatus();
     // Mirrors the favorites lists of the source in the chooser.
     void showBookmarkItems();
     void cmbBookmarkFileChange(int index);
@@ -98,6 +107,10 @@ private:
     QPushButton* btnFileTypes_ = nullptr;
     QMenu* fileTypesMenu_ = nullptr;
     QPushButton* btnAddToFavorites_ = nullptr;
+    QPushButton* btnSorting_ = nullptr;
+    QPushButton* btnDisplay_ = nullptr;
+    FileListMenu* fileListMenu_ = nullptr;
+    QAction* newFavoritesList_ = nullptr;
     QComboBox* cmbBookmarkFile_ = nullptr;
     QPushButton* btnFileMenu_ = nullptr;
     FavoritesButtons* favoritesButtons_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/UserFolders.h"
 #include "saver/config/ConfigLog.h"
 #include "saver/config/DisplayPage.h"
+#include "saver/config/FavoritesButtons.h"
 #include "saver/config/FileGridDetails.h"
 #include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
@@ -626,6 +627,10 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
         }
     } else if (key == Qt::Key_F5) {
         engine_->fileSource()->listFolder();
+    } else if (key == Qt::Key_Delete && settings_.Mode == SourcePage::kFavoritesMode &&
+               sourcePage_->grdFiles().hasFocus()) {
+        // "Remove" acts only while it is enabled.
+        sourcePage_->favoritesButtons().btnRemove().click();
     }
 }
 

@@ -41,6 +41,8 @@ public:
     void SetMode(int newMode);
     // 0 until the first SetMode.
     int CurrentMode() const { return currentMode_; }
+    // Whether the folder table is the one shown (never before the first SetMode).
+    bool showsFolderList() const { return currentMode_ != 0 && currentMode_ != kFavoritesMode; }
 
     // The sort of the folder list (-1: none), live while the folder list shows. Setting
     // it sorts the folder list now when it shows, else when it shows next.
@@ -49,7 +51,6 @@ public:
     Qt::SortOrder folderSortOrder() const;
 
 private:
-    bool showsFolderList() const { return currentMode_ != 0 && currentMode_ != kFavoritesMode; }
     void completeRecord(TFileRecord& record);
 
     TSettings& settings_;
