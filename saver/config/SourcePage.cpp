@@ -4,14 +4,13 @@
 #include "saver/config/FavoritesButtons.h"
 #include "saver/config/FileGridFooter.h"
 #include "saver/config/FolderBox.h"
+#include "saver/config/PreviewPane.h"
 #include "saver/library/FileTypeMenu.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/FileSource.h"
-#include "saver/run/ImageView.h"
 #include "saver/settings/TSettings.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,16 +118,20 @@ QWidget* SourcePage::buildPreview() {
     auto* preview = new QWidget;
     auto* layout = new QVBoxLayout(preview);
     layout->setContentsMargins(0, 0, 0, 0);
-    iePreview_ = new ImageView;
-    iePreview_->setMinimumSize(120, 90);
-    layout->addWidget(iePreview_, 1);
-    chkPreview_ = new QCheckBox(QStringLiteral("Preview"));
-    chkPreview_->setChecked(true);
-    layout->addWidget(chkPreview_);
+    previewPane_ = new PreviewPane;
+    layout->addWidget(previewPane_, 1);
     descriptionBox_ = new DescriptionBox;
     descriptionBox_->hide();
     layout->addWidget(descriptionBox_);
     return preview;
+}
+
+ImageView& SourcePage::iePreview() {
+    return previewPane_->iePreview();
+}
+
+QCheckBox& SourcePage::chkPreview() {
+    return previewPane_->chkPreview();
 }
 
 void SourcePage::attachSource(FileSource& source, TSettings& settings) {
@@ -148,6 +151,7 @@ void SourcePage::ShowSettings() {
     showBookmarkItems();
     ShowDescriptionBox(settings_->SSTopTextDisplayText, settings_->SSBottomTextDisplayText);
     descriptionBox_->GetFileDescription();
+    previewPane_->ShowSettings();
 }
 
 void SourcePage::SetTabToMode(int mode) {
