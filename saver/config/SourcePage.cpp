@@ -33,7 +33,8 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(buildSourceChoice(), 1);
-    leftLayout->addWidget(buildPreview());
+    // The preview shares the height with the folder tree, so that a picture in it is large enough to judge.
+    leftLayout->addWidget(buildPreview(), 1);
     splitter->addWidget(left);
 
     auto* right = new QWidget;
