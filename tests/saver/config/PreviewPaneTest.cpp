@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -189,18 +190,42 @@ TEST_F(PreviewPaneTest, WithPreviewOffAPictureIsShownOnlyOnRequest) {
     EXPECT_TRUE(pane().btnShowFile().isEnabled());
 }
 
-TEST_F(PreviewPaneTest, ASoundPlaysWithItsControlsAndTheSliderFollowsAndMovesIt) {
+// A sound or video long enough that playing alone never reaches the place the slider is dragged to.
+struct PlaybackCase {
+    const char* fileName;
+    bool video;
+};
+
+void PrintTo(const PlaybackCase& playback, std::ostream* out) {
+    *out << playback.fileName;
+}
+
+class PreviewPanePlayback : public PreviewPaneTest, public ::testing::WithParamInterface<PlaybackCase> {
+protected:
+    static constexpr int kSeconds = 40;
+
+    bool writeMedia(const QString& path) {
+        return GetParam().video ? tools::TestMediaMaker::writeVideo(path, QSize(160, 120), kSeconds)
+                                : tools::TestMediaMaker::writeSilentWav(path, kSeconds * 1000);
+    }
+};
+
+TEST_P(PreviewPanePlayback, ControlsAppearTheSliderFollowsAndMovesThePlaybackAndStopStopsIt) {
     const SoundServer server;
     if (!server.started) {
         GTEST_SKIP() << "no PulseAudio server could be started for the player";
     }
+    const QString media = QString::fromLatin1(GetParam().fileName);
+    WriteRegString(kSettingsKey, "VideoOn", "TRUE");
     ASSERT_NO_FATAL_FAILURE(WritePhoto(folder + "/a.jpg", Qt::red));
-    ASSERT_TRUE(tools::TestMediaMaker::writeSilentWav(folder + "/tone.wav", 60000));
+    if (!writeMedia(folder + "/" + media)) {
+        GTEST_SKIP() << "the test media could not be made (GStreamer's gst-launch-1.0 is needed for videos)";
+    }
     open();
     EXPECT_TRUE(IsColour(previewMiddle(), Qt::red));
     EXPECT_FALSE(mediaControlsShown()) << "the playback controls stand under a picture";
 
-    ASSERT_NO_FATAL_FAILURE(clickFile("tone.wav"));
+    ASSERT_NO_FATAL_FAILURE(clickFile(media));
     ASSERT_NE(panel(), nullptr);
     ASSERT_TRUE(test::WaitUntil([&] { return panel()->mode() == TMMDisplay2::DeviceMode::Playing; }));
     EXPECT_TRUE(mediaControlsShown());
@@ -211,14 +236,14 @@ TEST_F(PreviewPaneTest, ASoundPlaysWithItsControlsAndTheSliderFollowsAndMovesIt)
     const qint64 length = panel()->MediaLength();
     EXPECT_TRUE(test::WaitUntil([&] { return panel()->MediaPosition() >= length * 6 / 10; }))
         << panel()->MediaPosition() << " of " << length;
-    EXPECT_GE(slider.value(), 60);
+    EXPECT_TRUE(test::WaitUntil([&] { return slider.value() >= 60; })) << slider.value();
 
     QTest::mouseClick(&pane().btnStop(), Qt::LeftButton);
     // The player's notification of the stop comes queued.
     ASSERT_TRUE(test::WaitUntil([&] { return !pane().btnStop().isEnabled(); }));
     EXPECT_NE(panel()->mode(), TMMDisplay2::DeviceMode::Playing);
     EXPECT_EQ(slider.value(), 0);
-    EXPECT_TRUE(mediaControlsShown()) << "a stopped sound can be played again";
+    EXPECT_TRUE(mediaControlsShown()) << "a stopped file can be played again";
 
     QTest::mouseClick(&pane().btnPlay(), Qt::LeftButton);
     EXPECT_TRUE(test::WaitUntil([&] { return panel()->mode() == TMMDisplay2::DeviceMode::Playing; }));
@@ -226,6 +251,20 @@ TEST_F(PreviewPaneTest, ASoundPlaysWithItsControlsAndTheSliderFollowsAndMovesIt)
     ASSERT_NO_FATAL_FAILURE(clickFile("a.jpg"));
     EXPECT_FALSE(mediaControlsShown());
     EXPECT_NE(panel()->mode(), TMMDisplay2::DeviceMode::Playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundAndVideo, PreviewPanePlayback,
+                         ::testing::Values(PlaybackCase{"tone.wav", false}, PlaybackCase{"clip.avi", true}),
+                         [](const auto& testCase) { return std::string(testCase.param.video ? "Video" : "Sound"); });
+
+TEST_F(PreviewPaneTest, TheBoxChangesTheStoredPreviewSettingThatOkSaves) {
+    ASSERT_NO_FATAL_FAILURE(WritePhoto(folder + "/a.jpg", Qt::red));
+    open();
+    ASSERT_TRUE(pane().chkPreview().isChecked()) << "the preview is on at first";
+    ClickIndicator(pane().chkPreview());
+    QTest::mouseClick(run->window.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+    EXPECT_FALSE(run->window.isVisible());
+    EXPECT_EQ(ReadRegString(kSettingsKey, "ShowPreview"), "0");
 }
 
 TEST_F(PreviewPaneTest, TheGaugeShowsTheShareDoneAndTheViewerButtonWaitsForItsWindow) {
