@@ -141,6 +141,11 @@ void PreviewPane::btnStopClick() {
 }
 
 void PreviewPane::UpdateButtonDisplay() {
+    updateMediaControls();
+    btnShowFile_->setEnabled(!chkPreview_->isChecked() && pictureSelected());
+}
+
+void PreviewPane::updateMediaControls() {
     followMediaPanel();
     TMMDisplay2* panel = mediaPanel();
     const bool media = mediaLoaded();
@@ -159,9 +164,11 @@ void PreviewPane::UpdateButtonDisplay() {
     btnPlay_->setEnabled(media && mode != TMMDisplay2::DeviceMode::Playing);
     btnStop_->setEnabled(media && moving);
     trkPosition_->setEnabled(media && moving);
-    const TFileRecord* current = engine_ && engine_->fileSource() ? &engine_->fileSource()->currentFile() : nullptr;
-    btnShowFile_->setEnabled(!chkPreview_->isChecked() && current && !current->FullName.isEmpty() &&
-                             current->Kind == mkImage);
+}
+
+bool PreviewPane::pictureSelected() const {
+    const FileSource* source = engine_ ? engine_->fileSource() : nullptr;
+    return source && !source->currentFile().FullName.isEmpty() && source->currentFile().Kind == mkImage;
 }
 
 void PreviewPane::ShowGauge(bool show, int total, int done) {

@@ -53,6 +53,9 @@ private:
     void btnPlayClick();
     void btnStopClick();
     void btnShowFileClick();
+    void updateMediaControls();
+    // The current file of the list is a picture.
+    bool pictureSelected() const;
     // The media panel is made on the first sound or video; the pane follows it from then on.
     void followMediaPanel();
     TMMDisplay2* mediaPanel() const;
