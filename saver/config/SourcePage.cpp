@@ -9,14 +9,13 @@
 #include "saver/config/FileSortingMenu.h"
 #include "saver/config/FolderBox.h"
 #include "saver/config/PanelButton.h"
+#include "saver/config/PreviewPane.h"
 #include "saver/library/FileTypeMenu.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/FileSource.h"
-#include "saver/run/ImageView.h"
 #include "saver/settings/TSettings.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +38,8 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(buildSourceChoice(), 1);
-    leftLayout->addWidget(buildPreview());
+    // The preview shares the height with the folder tree, so that a picture in it is large enough to judge.
+    leftLayout->addWidget(buildPreview(), 1);
     splitter->addWidget(left);
 
     auto* right = new QWidget;
@@ -129,16 +129,20 @@ QWidget* SourcePage::buildPreview() {
     auto* preview = new QWidget;
     auto* layout = new QVBoxLayout(preview);
     layout->setContentsMargins(0, 0, 0, 0);
-    iePreview_ = new ImageView;
-    iePreview_->setMinimumSize(120, 90);
-    layout->addWidget(iePreview_, 1);
-    chkPreview_ = new QCheckBox(QStringLiteral("Preview"));
-    chkPreview_->setChecked(true);
-    layout->addWidget(chkPreview_);
+    previewPane_ = new PreviewPane;
+    layout->addWidget(previewPane_, 1);
     descriptionBox_ = new DescriptionBox;
     descriptionBox_->hide();
     layout->addWidget(descriptionBox_);
     return preview;
+}
+
+ImageView& SourcePage::iePreview() {
+    return previewPane_->iePreview();
+}
+
+QCheckBox& SourcePage::chkPreview() {
+    return previewPane_->chkPreview();
 }
 
 void SourcePage::attachSource(FileSource& source, TSettings& settings) {
@@ -180,6 +184,7 @@ void SourcePage::ShowSettings() {
     showBookmarkItems();
     ShowDescriptionBox(settings_->SSTopTextDisplayText, settings_->SSBottomTextDisplayText);
     descriptionBox_->GetFileDescription();
+    previewPane_->ShowSettings();
 }
 
 void SourcePage::SetTabToMode(int mode) {

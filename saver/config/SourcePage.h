@@ -18,6 +18,7 @@ class FileListMenu;
 class FileSource;
 class FolderBox;
 class ImageView;
+class PreviewPane;
 struct TSettings;
 
 // The "Files" tab page of the configuration window: the choice of the source (a folder
@@ -45,8 +46,9 @@ public:
     void ShowDescriptionBox(int topCaption, int bottomCaption);
 
     QTableView& grdFiles() { return *grdFiles_; }
-    ImageView& iePreview() { return *iePreview_; }
-    QCheckBox& chkPreview() { return *chkPreview_; }
+    PreviewPane& previewPane() { return *previewPane_; }
+    ImageView& iePreview();
+    QCheckBox& chkPreview();
     FolderBox& folderBox() { return *folderBox_; }
     QRadioButton& rdbFolder() { return *rdbFolder_; }
     QRadioButton& rdbFavorites() { return *rdbFavorites_; }
@@ -114,9 +116,8 @@ private:
     QComboBox* cmbBookmarkFile_ = nullptr;
     QPushButton* btnFileMenu_ = nullptr;
     FavoritesButtons* favoritesButtons_ = nullptr;
-    ImageView* iePreview_ = nullptr;
+    PreviewPane* previewPane_ = nullptr;
     DescriptionBox* descriptionBox_ = nullptr;
-    QCheckBox* chkPreview_ = nullptr;
     bool folderListingRequested_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "saver/config/FileListViews.h"
 #include "saver/config/MusicPage.h"
 #include "saver/config/OtherPage.h"
+#include "saver/config/PreviewPane.h"
 #include "saver/config/SideTabs.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
@@ -203,7 +204,6 @@ void TfrmMain::FormCreate(bool uninstall) {
 void TfrmMain::createEngine() {
     engine_ = std::make_unique<SlideshowEngine>(settings_, flags_, runMode_, programFolder_);
     engine_->setPreviewView(sourcePage_->iePreview());
-    engine_->setPreviewSwitch([this] { return sourcePage_->chkPreview().isChecked(); });
 }
 
 void TfrmMain::attachDataModule(TdmTempDB& tables) {
@@ -219,6 +219,7 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     fileListViews_ = std::make_unique<FileListViews>(source.GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
     sourcePage_->attachSource(*engine_->fileSource(), settings_);
+    sourcePage_->previewPane().attachEngine(*engine_);
     connect(sourcePage_, &SourcePage::focusedFileChanged, this, [this] {
         if (runMode_ == RunMode::Configure) {
             LoadFile(QString(), 1);

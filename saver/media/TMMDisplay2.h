@@ -65,6 +65,8 @@ public:
     void UpdatePosition();
 
     qint64 MediaLength() const;
+    // Milliseconds played of the open file; 0 before anything was opened.
+    qint64 MediaPosition() const { return player_ ? player_->position() : 0; }
     int MediaStatus() const;
     bool IsVideo() const { return videoWidth_ > 2; }
     DeviceMode mode() const;

@@ -98,11 +98,19 @@ bool SlideshowEngine::LoadFile(const QString& name, int showMode) {
         result = false;
     }
     QApplication::restoreOverrideCursor();
+    announcePreviewChange();
     return result;
 }
 
 void SlideshowEngine::UnloadDisplayedImage() {
     filePresenter_->UnloadDisplayedImage();
+    announcePreviewChange();
+}
+
+void SlideshowEngine::announcePreviewChange() {
+    if (!flags_.running) {
+        emit previewChanged();
+    }
 }
 
 void SlideshowEngine::ReloadFile() {

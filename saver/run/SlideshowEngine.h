@@ -79,8 +79,14 @@ public:
     // The idle handler's turn: the slideshow's idle rules and pending work.
     void doidle();
 
+signals:
+    // A file was loaded, made current or unloaded outside a run: the preview's
+    // commands follow what it shows now.
+    void previewChanged();
+
 private:
     void createMessages();
+    void announcePreviewChange();
 
     // SlideshowHost
     bool stepPlayOrder(bool back) override;
