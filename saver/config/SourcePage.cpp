@@ -3,6 +3,7 @@
 #include "saver/config/DescriptionBox.h"
 #include "saver/config/FavoritesButtons.h"
 #include "saver/config/FileGridFooter.h"
+#include "saver/config/FileListDropTarget.h"
 #include "saver/config/FolderBox.h"
 #include "saver/library/FileTypeMenu.h"
 #include "saver/run/CaptionBuilder.h"
@@ -136,6 +137,7 @@ void SourcePage::attachSource(FileSource& source, TSettings& settings) {
     settings_ = &settings;
     favoritesButtons_->attachSource(source);
     descriptionBox_->attachSource(source);
+    new FileListDropTarget(*grdFiles_, source, this);
     setEnabled(true);
 }
 
