@@ -527,6 +527,8 @@ TEST_F(SourcePageTest, FilesDroppedOnTheFavoritesListJoinItBeforeTheRowUnderTheP
 
     dropOnGrid({folder + "/a.jpg", dropped + "/c.jpg"}, QPoint(5, page().grdFiles().viewport()->height() - 2));
     EXPECT_EQ(favorites().size(), 5) << "files already in the list are not added again";
+    // Qt cannot remove the test's folder with a name it does not decode in it.
+    EXPECT_EQ(::unlink(oddName.constData()), 0);
 }
 
 // An unsupported file is asked about; Cancel stops the rest of the drop.
