@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvia {
 
@@ -20,31 +21,26 @@ namespace {
 
 constexpr int kAppend = -1;
 
-}  // namespace
-
-FileListDropTarget::FileListDropTarget(QTableView& grid, FileSource& source, QObject* parent)
-    : QObject(parent), grid_(grid), source_(source) {
-    grid_.viewport()->setAcceptDrops(true);
-    grid_.viewport()->installEventFilter(this);
-}
-
-// QUrl decodes the path as UTF-8 and replaces what does not decode; the percent-encoded
-// form still holds every byte.
-QString FileListDropTarget::LocalFileOfUrl(const QUrl& url) {
+// The local file a dropped URL names, by the exact bytes of its name, so that a name
+// that is not UTF-8 reaches its file: QUrl decodes the path as UTF-8 and replaces what
+// does not decode, but its percent-encoded form holds every byte. Empty for other URLs.
+QString localFileOfUrl(const QUrl& url) {
     if (!url.isLocalFile()) {
         return {};
     }
     return FileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
-QStringList FileListDropTarget::FilesOfFolder(const QString& folder, bool* readable) {
+// The files of `folder` that may join a list, in name order: no sub-folders, no hidden
+// or system entries. Nothing when the folder cannot be read.
+std::optional<QStringList> filesOfFolder(const QString& folder) {
     FoundFileReader reader(folder.endsWith(u'/') ? folder : folder + u'/');
-    if (readable) {
-        *readable = reader.isOpen();
+    if (!reader.isOpen()) {
+        return std::nullopt;
     }
     QStringList files;
     FoundFile entry;
-    while (reader.isOpen() && reader.next(entry)) {
+    while (reader.next(entry)) {
         if (!entry.is(FileAttribute::Directory) && !entry.is(FileAttribute::Hidden) &&
             !entry.is(FileAttribute::System)) {
             files.append(entry.folder + entry.name);
@@ -52,6 +48,14 @@ QStringList FileListDropTarget::FilesOfFolder(const QString& folder, bool* reada
     }
     std::sort(files.begin(), files.end(), NaturalOrder());
     return files;
+}
+
+}  // namespace
+
+FileListDropTarget::FileListDropTarget(QTableView& grid, FileSource& source, QObject* parent)
+    : QObject(parent), grid_(grid), source_(source) {
+    grid_.viewport()->setAcceptDrops(true);
+    grid_.viewport()->installEventFilter(this);
 }
 
 bool FileListDropTarget::eventFilter(QObject* watched, QEvent* event) {
@@ -91,7 +95,7 @@ void FileListDropTarget::dropFiles(QDropEvent& event) {
     const QModelIndex under = grid_.indexAt(event.position().toPoint());
     const int beforeKey = under.isValid() ? source_.GridControl().RowKey(under.row()) : kAppend;
     for (const QUrl& url : event.mimeData()->urls()) {
-        const QString name = LocalFileOfUrl(url);
+        const QString name = localFileOfUrl(url);
         if (!name.isEmpty() && !addDroppedItem(name, beforeKey)) {
             break;
         }
@@ -103,19 +107,19 @@ bool FileListDropTarget::addDroppedItem(const QString& name, int beforeKey) {
     if (status && status->isFolder) {
         return addFolderFiles(name, beforeKey);
     }
+    source_.bookmarks().SetBookmarkFileChanged(true);
     return source_.bookmarks().favorites().AddFileToFavorites(name, beforeKey, true);
 }
 
 // The files of a dropped folder were chosen together, so none of them is asked about.
 bool FileListDropTarget::addFolderFiles(const QString& folder, int beforeKey) {
-    bool readable = false;
-    const QStringList files = FilesOfFolder(folder, &readable);
-    if (!readable) {
+    const std::optional<QStringList> files = filesOfFolder(folder);
+    if (!files) {
         ShowMessage(MessageIcon::Information, QStringLiteral("Unable to change to the folder, %1.").arg(folder),
                     MessageButtons::OK, &grid_);
         return true;
     }
-    for (const QString& file : files) {
+    for (const QString& file : *files) {
         if (!source_.bookmarks().favorites().AddFileToFavorites(file, beforeKey, false)) {
             return false;
         }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 
 class QDragMoveEvent;
 class QDropEvent;
 class QTableView;
-class QUrl;
 
 namespace orvia {
 
@@ -22,13 +20,6 @@ class FileListDropTarget : public QObject {
 public:
     // Both must outlive the target; it watches the grid's viewport.
     FileListDropTarget(QTableView& grid, FileSource& source, QObject* parent = nullptr);
-
-    // The local file a dropped URL names, by the exact bytes of its name, so that a
-    // name that is not UTF-8 reaches the file it came from. Empty for other URLs.
-    static QString LocalFileOfUrl(const QUrl& url);
-    // The files of `folder` that may join a list, in name order: no sub-folders,
-    // no hidden or system entries. Empty when the folder cannot be read.
-    static QStringList FilesOfFolder(const QString& folder, bool* readable = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
