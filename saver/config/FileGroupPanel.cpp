@@ -49,11 +49,10 @@ bool FileGroupPanel::eventFilter(QObject* watched, QEvent* event) {
     if (cancelling_) {
         return QFrame::eventFilter(watched, event);
     }
-    QHeaderView& header = *grid_.horizontalHeader();
     if (event->type() == QEvent::MouseButtonPress) {
         const auto& press = static_cast<const QMouseEvent&>(*event);
         pressedAt_ = press.position().toPoint();
-        pressedColumn_ = press.button() == Qt::LeftButton ? header.logicalIndexAt(pressedAt_) : -1;
+        pressedColumn_ = press.button() == Qt::LeftButton ? columnGrabbedAt(pressedAt_) : -1;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto& release = static_cast<const QMouseEvent&>(*event);
         const int column = std::exchange(pressedColumn_, -1);
@@ -65,6 +64,20 @@ bool FileGroupPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+// A press on the grip between two headers resizes a column; it does not pick one up.
+int FileGroupPanel::columnGrabbedAt(const QPoint& point) const {
+    const QHeaderView& header = *grid_.horizontalHeader();
+    const int column = header.logicalIndexAt(point);
+    if (column < 0) {
+        return -1;
+    }
+    const int grip = header.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &header);
+    const int left = header.sectionViewportPosition(column);
+    const int right = left + header.sectionSize(column);
+    const bool onGrip = point.x() < left + grip || point.x() >= right - grip;
+    return onGrip ? -1 : column;
 }
 
 bool FileGroupPanel::isOverPanel(const QMouseEvent& event) const {

@@ -29,6 +29,8 @@ protected:
 
 private:
     void showGrouping();
+    // The column whose header a press at `point` picks up, -1 for none.
+    int columnGrabbedAt(const QPoint& point) const;
     bool isOverPanel(const QMouseEvent& event) const;
     // Ends the header's own drag where it began, so the column neither moves nor sorts.
     void cancelHeaderDrag(const QMouseEvent& release);

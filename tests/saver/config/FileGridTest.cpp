@@ -426,8 +426,14 @@ TEST_F(FileGroupPanelTest, AHeaderDraggedOntoThePanelGroupsTheRowsUntilThePanelL
     EXPECT_EQ(panel().invitation().text(), "Drag a column header here to group by that column");
     const int pathPlace = header().visualIndex(PlaylistModel::colPath);
 
-    const QPoint pathMiddle(header().sectionViewportPosition(PlaylistModel::colPath) + 20, header().height() / 2);
     const QPoint overPanel = header().viewport()->mapFromGlobal(panel().mapToGlobal(panel().rect().center()));
+    const QPoint pathGrip(
+        header().sectionViewportPosition(PlaylistModel::colPath) + header().sectionSize(PlaylistModel::colPath) - 1,
+        header().height() / 2);
+    dragHeader(header(), pathGrip, QPoint(pathGrip.x(), overPanel.y()));
+    EXPECT_EQ(model().groupColumn(), -1) << "the grip between two headers resizes; it picks up no column";
+
+    const QPoint pathMiddle(header().sectionViewportPosition(PlaylistModel::colPath) + 20, header().height() / 2);
     dragHeader(header(), pathMiddle, overPanel);
 
     EXPECT_EQ(model().groupColumn(), PlaylistModel::colPath);
