@@ -2,6 +2,7 @@
 
 #include "platform/DialogService.h"
 #include "saver/config/FileCommandStates.h"
+#include "saver/config/FileGridLayout.h"
 #include "saver/library/PlaylistModel.h"
 #include "saver/library/TKFileDisplayController.h"
 
@@ -25,8 +26,9 @@ QString columnTitle(const QAbstractItemModel& model, int column) {
 
 }  // namespace
 
-FileGridHeaderMenu::FileGridHeaderMenu(QTableView& grid, TKFileDisplayController& controller, QObject* parent)
-    : QObject(parent), grid_(grid), controller_(controller) {
+FileGridHeaderMenu::FileGridHeaderMenu(QTableView& grid, TKFileDisplayController& controller, FileGridLayout& layout,
+                                       QObject* parent)
+    : QObject(parent), grid_(grid), controller_(controller), layout_(layout) {
     QHeaderView* header = grid_.horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this, &FileGridHeaderMenu::popUp);
@@ -53,7 +55,22 @@ std::unique_ptr<QMenu> FileGridHeaderMenu::menuFor(int column) {
     menu->addSeparator();
     menu->addAction(QStringLiteral("Best &Fit"), this, [this, column] { grid_.resizeColumnToContents(column); });
     menu->addAction(QStringLiteral("Best Fit (all columns)"), this, &FileGridHeaderMenu::bestFitAll);
+    menu->addSeparator();
+    addGroupingCommands(*menu, column);
     return menu;
+}
+
+// Grouping by the column in force again ends it. The icon column has no text to group by.
+void FileGridHeaderMenu::addGroupingCommands(QMenu& menu, int column) {
+    PlaylistModel& model = controller_.model();
+    QAction* group = menu.addAction(QStringLiteral("Group By This Column"), this,
+                                    [&model, column](bool grouped) { model.setGroupColumn(grouped ? column : -1); });
+    group->setCheckable(true);
+    group->setChecked(model.groupColumn() == column);
+    group->setEnabled(column != PlaylistModel::colIcon);
+    QAction* panel = menu.addAction(QStringLiteral("Show Group Panel"), &layout_, &FileGridLayout::setGroupPanelShown);
+    panel->setCheckable(true);
+    panel->setChecked(layout_.groupPanelShown());
 }
 
 void FileGridHeaderMenu::popUp(const QPoint& position) {

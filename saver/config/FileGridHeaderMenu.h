@@ -14,17 +14,19 @@ class QTableView;
 
 namespace orvia {
 
+class FileGridLayout;
 class TKFileDisplayController;
 
 // The menu of the file grid's column headers: "Set Column Width", "&Remove This Column",
-// "Display Column Selector...", "Best &Fit" and "Best Fit (all columns)", and the column
-// chooser it opens, a small tool window in which every column the user may choose is
-// ticked while it shows.
+// "Display Column Selector...", "Best &Fit", "Best Fit (all columns)", "Group By This
+// Column" and "Show Group Panel", and the column chooser it opens, a small tool window
+// in which every column the user may choose is ticked while it shows.
 class FileGridHeaderMenu : public QObject {
     Q_OBJECT
 public:
-    // Both must outlive this object.
-    FileGridHeaderMenu(QTableView& grid, TKFileDisplayController& controller, QObject* parent = nullptr);
+    // All three must outlive this object; `layout` is the grid's.
+    FileGridHeaderMenu(QTableView& grid, TKFileDisplayController& controller, FileGridLayout& layout,
+                       QObject* parent = nullptr);
     ~FileGridHeaderMenu() override;
 
     // The menu for the header of `column`, owned by the caller.
@@ -41,12 +43,14 @@ private:
     void setBestWidth(int column);
     void bestFitAll();
     void toggleColumnChooser();
+    void addGroupingCommands(QMenu& menu, int column);
     void buildColumnChooser();
     void refreshColumnChooser();
     void chooserItemChanged(QListWidgetItem* item);
 
     QTableView& grid_;
     TKFileDisplayController& controller_;
+    FileGridLayout& layout_;
     QPointer<QDialog> chooser_;
     QListWidget* chooserList_ = nullptr;
 };

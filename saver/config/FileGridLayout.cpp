@@ -66,7 +66,9 @@ void FileGridLayout::apply(const GridLayout& layout) {
     QList<GridColumnLayout> byIndex = layout.columns;
     std::stable_sort(byIndex.begin(), byIndex.end(),
                      [](const GridColumnLayout& a, const GridColumnLayout& b) { return a.index < b.index; });
+    // The rows group by one column: the one of the first grouping level stored.
     int groupColumn = -1;
+    int groupLevel = -1;
     int sortColumn = -1;
     Qt::SortOrder order = Qt::AscendingOrder;
     for (const GridColumnLayout& stored : byIndex) {
@@ -81,8 +83,9 @@ void FileGridLayout::apply(const GridLayout& layout) {
             widths_.insert(column, stored.width);
         }
         header.setSectionHidden(column, !stored.visible);
-        if (stored.groupIndex >= 0) {
+        if (stored.groupIndex >= 0 && (groupLevel < 0 || stored.groupIndex < groupLevel)) {
             groupColumn = column;
+            groupLevel = stored.groupIndex;
         }
         if (stored.sorted == kAscending || stored.sorted == kDescending) {
             sortColumn = column;
@@ -92,6 +95,14 @@ void FileGridLayout::apply(const GridLayout& layout) {
     header.setStretchLastSection(layout.autoWidth);
     model_.setGroupColumn(groupColumn);
     model_.sort(sortColumn, order);
+    emit groupPanelShownChanged(layout.showGroupPanel);
+}
+
+void FileGridLayout::setGroupPanelShown(bool shown) {
+    if (shown != applied_.showGroupPanel) {
+        applied_.showGroupPanel = shown;
+        emit groupPanelShownChanged(shown);
+    }
 }
 
 GridLayout FileGridLayout::capture(int sortColumn, Qt::SortOrder order) const {

@@ -13,7 +13,7 @@ namespace orvia {
 class PlaylistModel;
 
 // The layout of the file grid's columns as the user leaves it: which show, in what
-// order and width, and the grouping and sort of the rows. It puts a stored layout on
+// order and width, the grouping and sort of the rows and whether the group panel shows. It puts a stored layout on
 // the grid and reads the grid back into one. A hidden column keeps the width it last
 // showed with.
 class FileGridLayout : public QObject {
@@ -26,13 +26,20 @@ public:
     // rows sorted by name ascending.
     static GridLayout Design();
 
-    // Orders, shows, hides and sizes the columns, groups the rows and sorts them; a
-    // column the layout does not name keeps its place. FlatStyle, AutoWidth,
-    // ShowGroupPanel and AutoPreview are kept to be written back.
+    // Orders, shows, hides and sizes the columns, groups the rows and sorts them, and
+    // shows or hides the group panel; a column the layout does not name keeps its
+    // place. FlatStyle and AutoPreview are kept to be written back.
     void apply(const GridLayout& layout);
     // The grid as it is now; the sort is `sortColumn` in `order` (no sort for -1),
     // since the favorites list shows unsorted while the folder list keeps its sort.
     GridLayout capture(int sortColumn, Qt::SortOrder order) const;
+
+    // Whether the group panel shows above the grid; stored with the layout.
+    bool groupPanelShown() const { return applied_.showGroupPanel; }
+    void setGroupPanelShown(bool shown);
+
+signals:
+    void groupPanelShownChanged(bool shown);
 
 private:
     void rememberWidth(int column, int width);

@@ -2,16 +2,27 @@
 
 #include "saver/config/FileGridHeaderMenu.h"
 #include "saver/config/FileGridLayout.h"
+#include "saver/config/FileGroupHeadings.h"
+#include "saver/config/FileGroupPanel.h"
+#include "saver/config/FileGroupRowDelegate.h"
 #include "saver/library/TKFileDisplayController.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
+
+#include <utility>
 
 namespace orvia {
 
 FileListViews::FileListViews(TKFileDisplayController& controller, QObject* parent)
-    : QObject(parent), controller_(controller) {
+    : QObject(parent),
+      controller_(controller),
+      groupHeadings_(std::make_unique<FileGroupHeadings>(controller.model())) {
     connect(&controller_, &TKFileDisplayController::viewChanged, this, &FileListViews::showCurrentView);
+    connect(&controller_, &TKFileDisplayController::BeforeFileDisplayModeChange, this,
+            &FileListViews::noteStartingGroup);
+    connect(&controller_, &TKFileDisplayController::AfterDisplayModeChange, this, &FileListViews::keepStartingGroup);
     connect(&controller_, &TKFileDisplayController::AfterDisplayModeChange, this, &FileListViews::scrollToFocus);
     connect(&controller_, &TKFileDisplayController::focusedKeyChanged, this, &FileListViews::scrollToFocus);
     connect(&controller_, &TKFileDisplayController::repaintRequested, this, &FileListViews::repaint);
@@ -19,13 +30,17 @@ FileListViews::FileListViews(TKFileDisplayController& controller, QObject* paren
     connect(&controller_, &TKFileDisplayController::focusAboutToBeRestored, this, &FileListViews::restoreTopRow);
 }
 
-FileListViews::~FileListViews() = default;
+// The panel lives in the grid's layout but works for these views.
+FileListViews::~FileListViews() {
+    delete groupPanel_;
+}
 
 void FileListViews::setAttachedGrid(QTableView* grid) {
     if (grid_) {
         disconnect(grid_->horizontalHeader(), nullptr, this, nullptr);
     }
     grid_ = grid;
+    delete groupPanel_;
     headerMenu_.reset();
     gridLayout_.reset();
     if (!grid) {
@@ -37,8 +52,27 @@ void FileListViews::setAttachedGrid(QTableView* grid) {
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FileListViews::sortByHeader);
     connect(&controller_.model(), &QAbstractItemModel::modelReset, this, &FileListViews::showSortIndicator);
     gridLayout_ = std::make_unique<FileGridLayout>(*grid, controller_.model());
-    headerMenu_ = std::make_unique<FileGridHeaderMenu>(*grid, controller_);
+    headerMenu_ = std::make_unique<FileGridHeaderMenu>(*grid, controller_, *gridLayout_);
+    groupRows_ = std::make_unique<FileGroupRowDelegate>(*grid, *groupHeadings_);
+    grid->setItemDelegate(groupRows_.get());
+    placeGroupPanel(*grid);
+    connect(gridLayout_.get(), &FileGridLayout::groupPanelShownChanged, this, &FileListViews::showCurrentView);
     gridLayout_->apply(FileGridLayout::Design());
+}
+
+FileGroupPanel* FileListViews::groupPanel() const {
+    return groupPanel_;
+}
+
+void FileListViews::placeGroupPanel(QTableView& grid) {
+    QWidget* holder = grid.parentWidget();
+    auto* layout = holder ? qobject_cast<QBoxLayout*>(holder->layout()) : nullptr;
+    if (!layout || layout->indexOf(&grid) < 0) {
+        return;
+    }
+    groupPanel_ = new FileGroupPanel(grid, controller_.model(), holder);
+    groupPanel_->hide();
+    layout->insertWidget(layout->indexOf(&grid), groupPanel_);
 }
 
 void FileListViews::setGridLook(QTableView& grid) {
@@ -81,6 +115,20 @@ void FileListViews::showSortIndicator() {
     header.setSortIndicator(model.sortColumn(), model.sortOrder());
 }
 
+// A change of view ends the grouping, but the list's first view is set as the window
+// starts, after the stored layout grouped the rows: that grouping stays in the grid.
+void FileListViews::noteStartingGroup() {
+    const bool starting = controller_.FileDisplayMode() == TKFileDisplayController::dmNone;
+    startingGroup_ = starting ? controller_.model().groupColumn() : -1;
+}
+
+void FileListViews::keepStartingGroup() {
+    const int group = std::exchange(startingGroup_, -1);
+    if (group >= 0 && !thumbnailsShown()) {
+        controller_.model().setGroupColumn(group);
+    }
+}
+
 void FileListViews::setAttachedThumbnailGrid(QWidget* thumbnails) {
     thumbnails_ = thumbnails;
 }
@@ -114,6 +162,9 @@ void FileListViews::showCurrentView() {
     const bool thumbnails = thumbnailsShown();
     if (grid_) {
         grid_->setVisible(!thumbnails);
+    }
+    if (groupPanel_) {
+        groupPanel_->setVisible(!thumbnails && gridLayout_ && gridLayout_->groupPanelShown());
     }
     if (thumbnails_) {
         thumbnails_->setVisible(thumbnails);

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTreeView>
 
@@ -47,6 +48,15 @@ FolderBox::FolderBox(QWidget* parent) : QWidget(parent) {
     // fills in the background.
     connect(folderTree_, &QTreeView::clicked, this, &FolderBox::treeFolderChosen);
     connect(folderTree_, &QTreeView::activated, this, &FolderBox::treeFolderChosen);
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (openingFolder_.startsWith(path)) {
+            revealOpeningFolder();
+        }
+    });
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, &FolderBox::revealOpeningFolder);
+    connect(folderTree_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, &FolderBox::stopOpening);
+    folderTree_->viewport()->installEventFilter(this);
+    folderTree_->installEventFilter(this);
 }
 
 QString FolderBox::folder() const {
@@ -102,11 +112,40 @@ void FolderBox::showInTree(const QString& folder) {
     if (!treeStarted_) {
         return;
     }
-    const QModelIndex index = folder.isEmpty() ? QModelIndex() : folders_->index(folder);
-    folderTree_->setCurrentIndex(index);
-    if (index.isValid()) {
-        folderTree_->scrollTo(index);
+    openingFolder_ = folder;
+    if (folder.isEmpty()) {
+        folderTree_->setCurrentIndex(QModelIndex());
+        return;
     }
+    revealOpeningFolder();
+}
+
+// Scrolling to the folder expands every folder above it.
+void FolderBox::revealOpeningFolder() {
+    if (openingFolder_.isEmpty()) {
+        return;
+    }
+    const QModelIndex index = folders_->index(openingFolder_);
+    if (!index.isValid()) {
+        return;
+    }
+    folderTree_->setCurrentIndex(index);
+    folderTree_->scrollTo(index);
+}
+
+void FolderBox::stopOpening() {
+    openingFolder_.clear();
+}
+
+// A press, a turn of the wheel or a key in the tree is the user's own move.
+bool FolderBox::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress: stopOpening(); break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orvia

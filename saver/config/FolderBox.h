@@ -39,11 +39,17 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void btnDirBrowseClick();
     void treeFolderChosen(const QModelIndex& index);
+    // Opens the tree at `folder`: expanded down to it, it selected and in view.
     void showInTree(const QString& folder);
+    // The tree reads folders in the background and sorts what it read, which moves the
+    // rows; until the user takes the tree over, the folder is brought back into view.
+    void revealOpeningFolder();
+    void stopOpening();
 
     QLineEdit* edtDirectory_ = nullptr;
     QPushButton* btnDirBrowse_ = nullptr;
@@ -51,6 +57,7 @@ private:
     QTreeView* folderTree_ = nullptr;
     QCheckBox* chkSubfolders_ = nullptr;
     bool treeStarted_ = false;
+    QString openingFolder_;  // empty once the tree is where it should be or the user moved it
 };
 
 }  // namespace orvia

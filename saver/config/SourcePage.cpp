@@ -5,6 +5,7 @@
 #include "saver/config/FileCommandStates.h"
 #include "saver/config/FileDisplayMenu.h"
 #include "saver/config/FileGridFooter.h"
+#include "saver/config/FileListDropTarget.h"
 #include "saver/config/FileListMenu.h"
 #include "saver/config/FileSortingMenu.h"
 #include "saver/config/FolderBox.h"
@@ -151,6 +152,7 @@ void SourcePage::attachSource(FileSource& source, TSettings& settings) {
     favoritesButtons_->attachSource(source);
     descriptionBox_->attachSource(source);
     buildFileListMenus();
+    new FileListDropTarget(*grdFiles_, source, this);
     setEnabled(true);
 }
 

@@ -4,6 +4,8 @@
 #include "saver/config/FileGridFooter.h"
 #include "saver/config/FileGridHeaderMenu.h"
 #include "saver/config/FileGridLayout.h"
+#include "saver/config/FileGroupHeadings.h"
+#include "saver/config/FileGroupPanel.h"
 #include "saver/config/FileListViews.h"
 #include "saver/config/TfrmMain.h"
 
@@ -31,11 +33,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -302,6 +307,9 @@ TEST(FileGridLayoutRunTest, ColumnsChangedByTheUserComeBackInTheNextRun) {
         clickHeader(grid, PlaylistModel::colFileSize);
         clickHeader(grid, PlaylistModel::colFileSize);
         EXPECT_EQ(grid.model()->index(0, PlaylistModel::colFilename).data().toString(), "1.jpg");
+        chooseFromHeaderMenu(header, PlaylistModel::colDimensions, "Group By This Column");
+        chooseFromHeaderMenu(header, PlaylistModel::colFileDate, "Show Group Panel");
+        ASSERT_TRUE(window.findChild<FileGroupPanel*>()->isVisible());
         window.closeByButton(true);
     });
 
@@ -312,9 +320,14 @@ TEST(FileGridLayoutRunTest, ColumnsChangedByTheUserComeBackInTheNextRun) {
     EXPECT_EQ(ReadRegString(kGridLayoutKey, "FileGridSize_Sorted"), "1") << "descending";
     EXPECT_EQ(ReadRegString(kGridLayoutKey, "FileGridFilename_Sorted"), "0");
     EXPECT_EQ(ReadRegString(kGridLayoutKey, "FileGridPath_GroupIndex"), "-1");
+    EXPECT_EQ(ReadRegString(kGridLayoutKey, "FileGridDimensions_GroupIndex"), "0");
+    EXPECT_EQ(ReadRegString(kGridLayoutKey, "ShowGroupPanel"), "-1");
 
-    configurationRun([&](TfrmMain&, QTableView& grid) {
+    configurationRun([&](TfrmMain& window, QTableView& grid) {
         const QHeaderView& header = *grid.horizontalHeader();
+        const auto& model = static_cast<const PlaylistModel&>(*grid.model());
+        EXPECT_EQ(model.groupColumn(), PlaylistModel::colDimensions);
+        EXPECT_FALSE(window.findChild<FileGroupPanel*>()->isVisible()) << "the panel's state is only written";
         EXPECT_TRUE(header.isSectionHidden(PlaylistModel::colFileType));
         EXPECT_EQ(header.sectionSize(PlaylistModel::colFileSize), 130);
         EXPECT_EQ(header.visualIndex(PlaylistModel::colFileDate), dateIndex);
@@ -322,11 +335,150 @@ TEST(FileGridLayoutRunTest, ColumnsChangedByTheUserComeBackInTheNextRun) {
         EXPECT_EQ(header.sortIndicatorOrder(), Qt::DescendingOrder);
         QStringList names;
         for (int row = 0; row < grid.model()->rowCount(); ++row) {
-            names << grid.model()->index(row, PlaylistModel::colFilename).data().toString();
+            if (!model.isGroupRow(row)) {
+                names << grid.model()->index(row, PlaylistModel::colFilename).data().toString();
+            }
         }
         EXPECT_EQ(names, QStringList({"1.jpg", "3.jpg", "2.jpg"}))
-            << "the folder list is sorted by size, largest first";
+            << "the folder list is sorted by size, largest first, within its one group";
     });
+}
+
+TEST(FileGroupHeadingsTest, NameTheColumnTheSharedValueAndTheNumberOfFiles) {
+    PlaylistTable table;
+    table.open();
+    PlaylistModel model;
+    model.setTable(&table);
+    const FileGroupHeadings headings(model);
+    for (const char* folder : {"/x", "/y", "/x"}) {
+        table.append(fileRow(folder, "a.jpg"));
+    }
+    model.setGroupColumn(PlaylistModel::colPath);
+
+    const auto allHeadings = [&] {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            texts << headings.text(row);
+        }
+        return texts;
+    };
+    EXPECT_EQ(allHeadings(), QStringList({"Path: /x (2 files)", "", "", "Path: /y (1 file)", ""}));
+    table.append(fileRow("/y", "b.jpg"));
+    EXPECT_EQ(headings.text(3), "Path: /y (2 files)") << "the counts follow the rows";
+    table.append(fileRow("", "c.jpg"));
+    EXPECT_EQ(headings.text(0), "Path: (none) (1 file)");
+    model.clearGrouping();
+    EXPECT_EQ(headings.text(0), "");
+}
+
+// The grid in a window's layout, where the group panel goes above it.
+class FileGroupPanelTest : public ::testing::Test {
+protected:
+    FileGroupPanelTest() {
+        table.open();
+        auto* layout = new QVBoxLayout(&holder);
+        grid = new QTableView;
+        layout->addWidget(grid);
+        controller.setTable(&table);
+        controller.SetFileDisplayMode(TKFileDisplayController::dmFullDetails);
+        views.setAttachedGrid(grid);
+        header().showSection(PlaylistModel::colPath);
+        holder.resize(900, 400);
+        holder.show();
+        for (const char* file : {"/y/b.jpg", "/x/c.jpg", "/x/a.jpg", "/y/d.jpg"}) {
+            const QString full = QString::fromLatin1(file);
+            table.append(fileRow(full.left(2), full.mid(3)));
+        }
+    }
+
+    QHeaderView& header() { return *grid->horizontalHeader(); }
+    FileGroupPanel& panel() { return *views.groupPanel(); }
+    PlaylistModel& model() { return controller.model(); }
+
+    // The files in the order the slideshow steps through them.
+    QStringList playOrder() {
+        QStringList names;
+        for (bool more = controller.FirstRow(); more && names.size() < model().rowCount();
+             more = controller.NextRow()) {
+            names << model().rowAt(controller.FocusedRow())->Filename;
+            if (controller.FocusedRow() == controller.model().rowCount() - 1) {
+                break;
+            }
+        }
+        return names;
+    }
+
+    ScriptedDialogService dialogs;
+    DialogService::Override guard{dialogs};
+    PlaylistTable table;
+    TKFileDisplayController controller;
+    QWidget holder;
+    QTableView* grid = nullptr;
+    FileListViews views{controller};
+};
+
+TEST_F(FileGroupPanelTest, AHeaderDraggedOntoThePanelGroupsTheRowsUntilThePanelLetsGo) {
+    EXPECT_FALSE(panel().isVisible()) << "hidden until asked for";
+    chooseFromHeaderMenu(header(), PlaylistModel::colPath, "Show Group Panel");
+    ASSERT_TRUE(panel().isVisible());
+    EXPECT_LT(panel().geometry().bottom(), grid->geometry().top()) << "above the grid";
+    EXPECT_TRUE(panel().invitation().isVisible());
+    EXPECT_EQ(panel().invitation().text(), "Drag a column header here to group by that column");
+    const int pathPlace = header().visualIndex(PlaylistModel::colPath);
+
+    const QPoint overPanel = header().viewport()->mapFromGlobal(panel().mapToGlobal(panel().rect().center()));
+    const QPoint pathGrip(
+        header().sectionViewportPosition(PlaylistModel::colPath) + header().sectionSize(PlaylistModel::colPath) - 1,
+        header().height() / 2);
+    dragHeader(header(), pathGrip, QPoint(pathGrip.x(), overPanel.y()));
+    EXPECT_EQ(model().groupColumn(), -1) << "the grip between two headers resizes; it picks up no column";
+
+    const QPoint pathMiddle(header().sectionViewportPosition(PlaylistModel::colPath) + 20, header().height() / 2);
+    dragHeader(header(), pathMiddle, overPanel);
+
+    EXPECT_EQ(model().groupColumn(), PlaylistModel::colPath);
+    EXPECT_EQ(header().visualIndex(PlaylistModel::colPath), pathPlace) << "the column stays where it was";
+    EXPECT_EQ(model().sortColumn(), PlaylistModel::colFilename) << "the drag is no click on the header";
+    EXPECT_EQ(model().sortOrder(), Qt::AscendingOrder);
+    EXPECT_TRUE(panel().groupButton().isVisible());
+    EXPECT_EQ(panel().groupButton().text(), "Path");
+    EXPECT_FALSE(panel().invitation().isVisible());
+    EXPECT_EQ(playOrder(), QStringList({"a.jpg", "c.jpg", "b.jpg", "d.jpg"})) << "the play order is the shown order";
+
+    QTest::mouseClick(&panel().groupButton(), Qt::LeftButton);
+    EXPECT_EQ(model().groupColumn(), -1);
+    EXPECT_TRUE(panel().invitation().isVisible());
+    EXPECT_EQ(playOrder(), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+}
+
+TEST_F(FileGroupPanelTest, TheHeaderMenuGroupsByItsColumnAndShowsOrHidesThePanel) {
+    chooseFromHeaderMenu(header(), PlaylistModel::colPath, "Group By This Column");
+    EXPECT_EQ(model().groupColumn(), PlaylistModel::colPath);
+    EXPECT_FALSE(panel().isVisible()) << "grouping does not need the panel";
+    EXPECT_TRUE(views.headerMenu()->menuFor(PlaylistModel::colPath)->actions().last()->isCheckable());
+    chooseFromHeaderMenu(header(), PlaylistModel::colPath, "Group By This Column");
+    EXPECT_EQ(model().groupColumn(), -1) << "grouping by the grouped column again ends it";
+
+    chooseFromHeaderMenu(header(), PlaylistModel::colFilename, "Show Group Panel");
+    EXPECT_TRUE(panel().isVisible());
+    chooseFromHeaderMenu(header(), PlaylistModel::colFilename, "Show Group Panel");
+    EXPECT_FALSE(panel().isVisible());
+}
+
+// The heading is one line across the row: its text runs on past the narrow first column.
+TEST_F(FileGroupPanelTest, AHeadingLineReadsAcrossTheColumns) {
+    model().setGroupColumn(PlaylistModel::colPath);
+    ASSERT_TRUE(model().isGroupRow(0));
+    const QImage shown = grid->viewport()->grab().toImage();
+    const QRect heading = grid->visualRect(model().index(0, PlaylistModel::colFilename));
+    const int textStart = header().sectionViewportPosition(PlaylistModel::colFilename);
+    int inkPixels = 0;
+    for (int y = heading.top(); y <= heading.bottom(); ++y) {
+        for (int x = textStart; x < textStart + 60; ++x) {
+            inkPixels += qGray(shown.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inkPixels, 10) << "the heading's text shows beyond the icon column";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "saver/config/SourcePage.h"
 
 #include "common/RegistryRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
 #include "saver/config/DescriptionBox.h"
@@ -11,6 +12,7 @@
 #include "saver/config/TfrmMain.h"
 #include "saver/library/DescriptionsStore.h"
 #include "saver/library/FavoritesListFile.h"
+#include "saver/library/PlaylistModel.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/library/TdmTempDB.h"
 #include "saver/run/FileSource.h"
@@ -22,6 +24,8 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,11 +33,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <stdexcept>
@@ -57,6 +68,18 @@ QString PhotoFolder() {
     test::writeFile(folder + "/notes.txt", "a text file");
     WritePhoto(folder + "/inner/c.jpg");
     return folder;
+}
+
+// A photo under a name that is any bytes, as a Linux file name may be.
+void WritePhotoNamed(const QByteArray& path) {
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::darkRed);
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&jpeg, "JPG"));
+    QFile file;
+    ASSERT_TRUE(OpenFileByName(file, FileNameFromBytes(path), QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(jpeg.data());
 }
 
 // Clicks a tick box or radio button on its indicator: its middle may lie beyond its text.
@@ -108,6 +131,41 @@ protected:
         ASSERT_TRUE(index.isValid()) << folder.toStdString();
         tree.scrollTo(index);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(index).center());
+    }
+
+    // Drags `files` over the file grid to `point` and drops them there, as a file
+    // manager does; the action the drag cursor offered.
+    Qt::DropAction dropOnGrid(const QStringList& files, QPoint point) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& file : files) {
+            urls.append(LocalFileUrl(file));
+        }
+        mime.setUrls(urls);
+        QWidget* viewport = page().grdFiles().viewport();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(point, offered, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(point, offered, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+        return enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
+    }
+
+    QPoint middleOfRow(int row) {
+        QTableView& grid = page().grdFiles();
+        return grid.visualRect(grid.model()->index(row, PlaylistModel::colFilename)).center();
+    }
+
+    // The full names of the favorites list, in its order.
+    QStringList favorites() {
+        QStringList names;
+        TFileRecord record;
+        for (int row = 0; row < source().GridControl().RowCount(); ++row) {
+            if (source().records().SetFileRecordByNode(record, row)) {
+                names.append(record.FullName);
+            }
+        }
+        return names;
     }
 
     // The favorites source showing a list of `names` in the folder of the box.
@@ -434,6 +492,153 @@ TEST_F(SourcePageTest, ADescriptionTypedForTheSelectedFileIsStoredWhenTheBoxIsLe
     QTest::keyClicks(&box, QString(300, u'x'));
     EXPECT_EQ(box.toPlainText().size(), DescriptionBox::kMaxLength);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().constFirst().text.toStdString();
+}
+
+}  // namespace
+}  // namespace orvia
+
+namespace orvia {
+namespace {
+
+// A file manager's drop onto the list: the files join the favorites list in front of the
+// row under the pointer, a folder with its own visible files only, and names that are
+// not UTF-8 keep their bytes.
+TEST_F(SourcePageTest, FilesDroppedOnTheFavoritesListJoinItBeforeTheRowUnderThePointer) {
+    const QString folder = settings().LastDir;
+    WritePhoto(folder + "/a.jpg");
+    WritePhoto(folder + "/b.jpg");
+    const QByteArray oddName = QFile::encodeName(folder) + "/caf\xe9.jpg";
+    ASSERT_NO_FATAL_FAILURE(WritePhotoNamed(oddName));
+    const QString dropped = test::freshFolder(QStringLiteral("dropped"));
+    WritePhoto(dropped + "/d.jpg");
+    WritePhoto(dropped + "/c.jpg");
+    WritePhoto(dropped + "/.hidden.jpg");
+    WritePhoto(dropped + "/inner/e.jpg");
+    favoritesOf({"a.jpg", "b.jpg"});
+    ASSERT_EQ(listed(), (QStringList{"a.jpg", "b.jpg"}));
+
+    const QString odd = FileNameFromBytes(oddName);
+    EXPECT_EQ(dropOnGrid({odd, dropped}, middleOfRow(1)), Qt::LinkAction);
+
+    EXPECT_EQ(favorites(),
+              (QStringList{folder + "/a.jpg", odd, dropped + "/c.jpg", dropped + "/d.jpg", folder + "/b.jpg"}));
+    EXPECT_TRUE(StatPath(favorites().value(1)).has_value()) << "the row names the file by its own bytes";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    dropOnGrid({folder + "/a.jpg", dropped + "/c.jpg"}, QPoint(5, page().grdFiles().viewport()->height() - 2));
+    EXPECT_EQ(favorites().size(), 5) << "files already in the list are not added again";
+    // Qt cannot remove the test's folder with a name it does not decode in it.
+    EXPECT_EQ(::unlink(oddName.constData()), 0);
+}
+
+// An unsupported file is asked about; Cancel stops the rest of the drop.
+TEST_F(SourcePageTest, CancellingTheQuestionAboutADroppedFileStopsTheDrop) {
+    const QString folder = settings().LastDir;
+    test::writeFile(folder + "/notes.xyz", "not a picture");
+    WritePhoto(folder + "/a.jpg");
+    favoritesOf({});
+    dialogs.queueAnswer(MessageAnswer::Cancel);
+
+    dropOnGrid({folder + "/notes.xyz", folder + "/a.jpg"}, QPoint(5, 5));
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().constFirst().text,
+              "The file, " + folder + "/notes.xyz, is not a supported format.  Are you sure you want to add it?");
+    EXPECT_TRUE(favorites().isEmpty());
+}
+
+TEST_F(SourcePageTest, AnUnreadableDroppedFolderIsReportedAndTheDropGoesOn) {
+    const QString folder = settings().LastDir;
+    WritePhoto(folder + "/a.jpg");
+    const QString locked = test::freshFolder(QStringLiteral("locked"));
+    WritePhoto(locked + "/b.jpg");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const bool readable = ::access(QFile::encodeName(locked).constData(), R_OK) == 0;
+    if (readable) {
+        ::chmod(QFile::encodeName(locked).constData(), 0755);
+        GTEST_SKIP() << "this user reads any folder, so none can be made unreadable";
+    }
+    favoritesOf({});
+
+    dropOnGrid({locked, folder + "/a.jpg"}, QPoint(5, 5));
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().constFirst().text, "Unable to change to the folder, " + locked + ".");
+    EXPECT_EQ(favorites(), QStringList{folder + "/a.jpg"});
+}
+
+// In the folder source the cursor offers what a file manager would, and the drop does nothing.
+TEST_F(SourcePageTest, ADropOnTheFolderListAddsNothing) {
+    const QString folder = settings().LastDir;
+    WritePhoto(folder + "/a.jpg");
+    const QString other = test::freshFolder(QStringLiteral("other"));
+    WritePhoto(other + "/b.jpg");
+    ClickIndicator(page().folderBox().chkSubfolders());
+    ASSERT_EQ(listed(), QStringList{"a.jpg"});
+
+    EXPECT_EQ(dropOnGrid({other + "/b.jpg"}, middleOfRow(0)), Qt::CopyAction);
+
+    EXPECT_EQ(listed(), QStringList{"a.jpg"});
+    ClickIndicator(page().rdbFavorites());
+    EXPECT_TRUE(favorites().isEmpty());
+}
+
+// A folder among many siblings, deep down: the tree must open and scroll to reach it.
+QString FolderAmongMany(const QString& name) {
+    const QString parent = test::freshFolder(name) + "/deep/er";
+    for (int sibling = 0; sibling < 80; ++sibling) {
+        QDir().mkpath(QStringLiteral("%1/f%2").arg(parent).arg(sibling, 2, 10, QLatin1Char('0')));
+    }
+    QDir().mkpath(parent + "/zz-chosen");
+    return parent + "/zz-chosen";
+}
+
+class FolderTreeTest : public SourcePageTest {
+protected:
+    QTreeView& tree() { return page().folderBox().folderTree(); }
+    QFileSystemModel& folders() { return *static_cast<QFileSystemModel*>(tree().model()); }
+
+    // Whether the tree shows `folder` selected, its parents open and its row in view,
+    // once the tree has read the folder's siblings.
+    bool showsOpenAt(const QString& folder) {
+        const QModelIndex index = folders().index(folder);
+        if (!index.isValid() || folders().rowCount(index.parent()) < 81) {
+            return false;
+        }
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+            if (!tree().isExpanded(parent)) {
+                return false;
+            }
+        }
+        return tree().currentIndex() == index && tree().viewport()->rect().contains(tree().visualRect(index));
+    }
+
+    // Lets the tree finish reading and sorting, then tells where it is.
+    bool settlesOpenAt(const QString& folder) {
+        if (!QTest::qWaitFor([&] { return showsOpenAt(folder); }, 10000)) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return showsOpenAt(folder);
+    }
+};
+
+TEST_F(FolderTreeTest, TheTreeOpensAtTheStoredFolderWhenFirstShownAndAtABrowsedOne) {
+    const QString stored = FolderAmongMany(QStringLiteral("tree-stored"));
+    run.reset();
+    StartupFlags::Process() = StartupFlags{};
+    WriteRegString(kSettingsKey, "LastDir", stored);
+    run.emplace();
+    run->window.show();
+    run->window.findChild<QTabWidget*>("pgcMain")->setCurrentIndex(1);
+    EXPECT_TRUE(settlesOpenAt(stored));
+
+    const QString browsed = FolderAmongMany(QStringLiteral("tree-browsed"));
+    dialogs.queueDialogResult(browsed);
+    QTest::mouseClick(&page().folderBox().btnDirBrowse(), Qt::LeftButton);
+    EXPECT_TRUE(settlesOpenAt(browsed));
 }
 
 }  // namespace
