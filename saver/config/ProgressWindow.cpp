@@ -1,0 +1,65 @@
+#include "saver/config/ProgressWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orvia {
+
+ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(QStringLiteral("Processing..."));
+    setFixedSize(kSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+    lblMessage_ = new QLabel;
+    lblMessage_->setWordWrap(true);
+    layout->addWidget(lblMessage_, 1);
+    auto* row = new QHBoxLayout;
+    gauge_ = new QProgressBar;
+    row->addWidget(gauge_, 1);
+    btnCancel_ = new QPushButton(QStringLiteral("Cancel"));
+    btnCancel_->setObjectName(QStringLiteral("btnProgressCancel"));
+    btnCancel_->setToolTip(QStringLiteral("Stops the work; what was done until then is kept"));
+    row->addWidget(btnCancel_);
+    layout->addLayout(row);
+    connect(btnCancel_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
+}
+
+void ProgressWindow::showProgress(const QString& message, int percent) {
+    lblMessage_->setText(message);
+    if (percent < 0) {
+        gauge_->setRange(0, 0);
+    } else {
+        gauge_->setRange(0, 100);
+        gauge_->setValue(percent);
+    }
+    if (!isVisible()) {
+        centre();
+        show();
+        raise();
+    }
+}
+
+void ProgressWindow::finish() {
+    hide();
+    cancelRequested_ = false;
+}
+
+// Over the middle of the window that asked for it, or of the screen when that is hidden.
+void ProgressWindow::centre() {
+    const QWidget* owner = parentWidget();
+    QRect area = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+    if (area.isEmpty() && screen()) {
+        area = screen()->availableGeometry();
+    }
+    QRect frame(QPoint(), kSize);
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+}  // namespace orvia
