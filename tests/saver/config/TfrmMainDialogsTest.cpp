@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace orvia {
 namespace {
@@ -276,9 +278,11 @@ TEST_F(TfrmMainDialogsTest, F5ListsTheFolderAgainAndEscIsCancel) {
     EXPECT_TRUE(run.window.isVisible()) << "while the slideshow runs, Esc only stops it";
 
     run.control<QTabWidget>("pgcMain").setCurrentIndex(3);
-    run.control<QSlider>("trkDelay").setValue(9);
-    QTest::keyClick(&run.window, Qt::Key_Escape);
-    EXPECT_FALSE(run.window.isVisible());
+    QSlider& delay = run.control<QSlider>("trkDelay");
+    delay.setValue(9);
+    delay.setFocus();
+    QTest::keyClick(&delay, Qt::Key_Escape);
+    EXPECT_FALSE(run.window.isVisible()) << "Esc in a control of the window reaches the window";
     EXPECT_EQ(ReadRegString(kSettingsKey, "SlideshowDelay"), "3") << "Esc cancels: nothing is saved";
 }
 
@@ -333,6 +337,22 @@ TEST_F(TfrmMainDialogsTest, PreviewScreenSaverPlaysTheSourceFullScreenAndGivesTh
     EXPECT_TRUE(flags().slideshowActive) << "the preview slideshow is the window's again";
     ASSERT_TRUE(test::WaitUntil([&] { return run.preview().hasImage(); }));
     run.release(Qt::Key_Escape);
+}
+
+TEST_F(TfrmMainDialogsTest, TheWindowsHintsAreWrappedAtAHundredCharacters) {
+    Run run;
+    run.show();
+    QPushButton& preview = run.control<QPushButton>("btnPreview");
+    ASSERT_GT(preview.toolTip().size(), 100);
+    QHelpEvent request(QEvent::ToolTip, QPoint(4, 4), preview.mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(&preview, &request);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QStringList lines = QToolTip::text().split(u'\n');
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), 100) << line.toStdString();
+    }
+    QToolTip::hideText();
 }
 
 }  // namespace
