@@ -163,6 +163,28 @@ TEST_F(TfrmMainDialogsTest, AColourDialogStopsThePreviewSlideshowAndTurnsTheKeys
     run.release(Qt::Key_Escape);
 }
 
+TEST_F(TfrmMainDialogsTest, ADialogThatChangedFilesListsTheFolderAgainWhenItCloses) {
+    const QString folder = photoFolder(3);
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    Run run;
+    run.show();
+    FileSource& source = run.source();
+    ASSERT_EQ(source.GridControl().RowCount(), 3);
+    {
+        DialogState::Scope viewer(run.window.dialogState(), {.unloadFile = true, .showFocusedFile = true});
+        EXPECT_FALSE(run.preview().hasImage()) << "the file the dialog may change is not held open";
+        // The viewer saved the shown photo under a new name in the folder.
+        ASSERT_TRUE(QFile::copy(folder + "/photo1.jpg", folder + "/photo1 copy.jpg"));
+        source.UpdateCurrentFilename(folder + "/photo1 copy.jpg", true);
+        { DialogState::Scope question(run.window.dialogState()); }
+        EXPECT_EQ(source.GridControl().RowCount(), 3) << "only the outermost dialog lists anew";
+    }
+    EXPECT_EQ(source.GridControl().RowCount(), 4);
+    EXPECT_FALSE(source.folderRefreshPending());
+    ASSERT_TRUE(test::WaitUntil([&] { return run.preview().hasImage() && !flags().loading; }))
+        << "the focused file is shown again as the dialog asked";
+}
+
 TEST_F(TfrmMainDialogsTest, TypingInTheDescriptionBoxNeverReachesTheWindowsKeys) {
     WriteRegString(kSettingsKey, "LastDir", photoFolder(2));
     WriteRegString(kSettingsKey, "SSBottomTextDisplayText", "4");
