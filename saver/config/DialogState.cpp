@@ -15,7 +15,8 @@ void DialogState::BeginDialogDisplay(Options options) {
         return;
     }
     // A full-screen run shown from this window goes on under its own messages.
-    if (!engine_.runFlags().running) {
+    const RunFlags& flags = engine_.runFlags();
+    if (flags.slideshowActive && !flags.running) {
         engine_.slideshow().ActivateSlideshow(false);
     }
     FileSource* source = engine_.fileSource();
