@@ -40,8 +40,10 @@ void DialogState::EndDialogDisplay(bool filesChanged) {
     if (refresh || source->folderRefreshPending()) {
         refreshFiles();
     }
-    if (rememberedKey_ >= 0 && source->GridControl().FocusedKey() != rememberedKey_) {
-        source->GridControl().FocusKey(rememberedKey_);
+    // A message shown in the middle of a listing leaves the focus to the listing.
+    TKFileDisplayController& grid = source->GridControl();
+    if (rememberedKey_ >= 0 && !grid.IsBusy() && grid.FocusedKey() != rememberedKey_) {
+        grid.FocusKey(rememberedKey_);
     }
     if (show) {
         engine_.LoadFile(QString(), 1);

@@ -662,7 +662,8 @@ bool TfrmMain::previewSlideshowKey(int key) {
 // dialog's does, so the release of an Esc that closed a menu does not close the window.
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
     const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-    if (escape && !dialogState_->active() && !flags_.slideshowActive) {
+    const bool previewSlideshowRuns = flags_.slideshowActive && !flags_.running;
+    if (escape && !dialogState_->active() && !previewSlideshowRuns) {
         event->accept();
         closeByButton(false);
         return;

@@ -51,9 +51,10 @@ TEST(HintDisplayTest, AWidgetsLongHintIsShownWrappedAtAHundredForThreeAndAHalfSe
         EXPECT_LE(line.size(), 100);
     }
     EXPECT_GT(QToolTip::text().count(u'\n'), 0);
-    // Qt's own time for a hint this long would be over twelve seconds.
+    // Qt's own time for a hint this long would be over twelve seconds; its hint timer is
+    // a coarse one, which may fire up to 5 % early.
     ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 8000));
-    EXPECT_GE(shownFor.elapsed(), 3400);
+    EXPECT_GE(shownFor.elapsed(), 3300);
     EXPECT_LT(shownFor.elapsed(), 5000);
 }
 

@@ -308,7 +308,7 @@ TEST_F(TfrmMainDialogsTest, F5ListsTheFolderAgainAndEscIsCancel) {
     EXPECT_EQ(ReadRegString(kSettingsKey, "SlideshowDelay"), "3") << "Esc cancels: nothing is saved";
 }
 
-TEST_F(TfrmMainDialogsTest, ArrowKeysStepThePreviewSlideshow) {
+TEST_F(TfrmMainDialogsTest, ArrowsStepThePreviewSlideshowAndNumpadZeroReloads) {
     WriteRegString(kSettingsKey, "LastDir", photoFolder(3));
     WriteRegString(kSettingsKey, "SlideshowDirection", "0");
     Run run;
@@ -320,6 +320,11 @@ TEST_F(TfrmMainDialogsTest, ArrowKeysStepThePreviewSlideshow) {
     ASSERT_TRUE(test::WaitUntil([&] { return run.source().currentFile().Filename != first; }));
     run.release(Qt::Key_Left);
     ASSERT_TRUE(test::WaitUntil([&] { return run.source().currentFile().Filename == first; }));
+    run.preview().clear();
+    run.release(Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_TRUE(test::WaitUntil([&] { return run.preview().hasImage() && !flags().loading; }))
+        << "Numpad 0 loads the current file again";
+    EXPECT_EQ(run.source().currentFile().Filename, first);
     run.release(Qt::Key_Escape);
     EXPECT_FALSE(flags().slideshowActive);
 }
