@@ -1,5 +1,6 @@
 #include "saver/config/ProgressWindow.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -48,6 +49,11 @@ void ProgressWindow::showProgress(const QString& message, int percent) {
 void ProgressWindow::finish() {
     hide();
     cancelRequested_ = false;
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    cancelRequested_ = true;
+    QWidget::closeEvent(event);
 }
 
 // Over the middle of the window that asked for it, or of the screen when that is hidden.

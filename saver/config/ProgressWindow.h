@@ -27,6 +27,10 @@ public:
     QProgressBar& gauge() { return *gauge_; }
     QPushButton& btnCancel() { return *btnCancel_; }
 
+protected:
+    // Closing the window by its close box cancels as "Cancel" does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void centre();
 

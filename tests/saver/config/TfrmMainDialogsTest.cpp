@@ -278,8 +278,11 @@ TEST_F(TfrmMainDialogsTest, ShowProgressShowsThePercentageOrAMovingBarAndCloses)
     EXPECT_EQ(progress->gauge().value(), 25);
     run.window.showprogress(true, true, "Counting", 1, 0);
     EXPECT_EQ(progress->gauge().maximum(), 0) << "a total of one says nothing of the progress";
+    ASSERT_TRUE(progress->close());
+    EXPECT_TRUE(progress->cancelRequested()) << "the close box cancels the work";
     run.window.showprogress(false, true, QString(), 0, 0);
     EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(progress->cancelRequested()) << "the next work starts uncancelled";
 }
 
 TEST_F(TfrmMainDialogsTest, F5ListsTheFolderAgainAndEscIsCancel) {
