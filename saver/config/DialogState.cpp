@@ -14,13 +14,13 @@ void DialogState::BeginDialogDisplay(Options options) {
     if (depth_++ > 0) {
         return;
     }
-    // A full-screen run shown from this window goes on under its own messages.
+    // A full-screen run goes on under its messages, and its play order keeps the focus.
     const RunFlags& flags = engine_.runFlags();
     if (flags.slideshowActive && !flags.running) {
         engine_.slideshow().ActivateSlideshow(false);
     }
     FileSource* source = engine_.fileSource();
-    rememberedKey_ = source ? source->GridControl().FocusedKey() : -1;
+    rememberedKey_ = source && !flags.running ? source->GridControl().FocusedKey() : -1;
     if (options.unloadFile) {
         engine_.UnloadDisplayedImage();
     }
