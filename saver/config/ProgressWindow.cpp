@@ -14,6 +14,9 @@ ProgressWindow::ProgressWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(QStringLiteral("Processing..."));
     setFixedSize(kSize);
+    // The work pumps events so that "Cancel" is heard; the other windows must not start
+    // more work meanwhile.
+    setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(4);
