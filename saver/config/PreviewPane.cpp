@@ -171,15 +171,18 @@ bool PreviewPane::pictureSelected() const {
     return source && !source->currentFile().FullName.isEmpty() && source->currentFile().Kind == mkImage;
 }
 
-void PreviewPane::ShowGauge(bool show, int total, int done) {
+void PreviewPane::ShowGauge(bool show, int percent) {
     if (!show) {
         gauge_->hide();
         return;
     }
-    if (total != 1 && done <= total) {
-        gauge_->setValue(total > 0 ? int(qint64(done) * 100 / total) : 0);
-        gauge_->show();
+    if (percent < 0) {
+        gauge_->setRange(0, 0);
+    } else {
+        gauge_->setRange(0, 100);
+        gauge_->setValue(percent);
     }
+    gauge_->show();
 }
 
 void PreviewPane::followMediaPanel() {

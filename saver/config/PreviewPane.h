@@ -33,9 +33,9 @@ public:
     // Shows the playback controls only while a sound or video is loaded in the view, and
     // offers "Show the selected file" only for a picture while "Preview" is off.
     void UpdateButtonDisplay();
-    // The gauge under the view: hidden when `show` is off; otherwise, when `total` is not
-    // 1 and `done` does not exceed it, showing done x 100 / total per cent.
-    void ShowGauge(bool show, int total, int done);
+    // The gauge under the view: hidden when `show` is off; otherwise showing `percent`,
+    // or only activity when it is below zero.
+    void ShowGauge(bool show, int percent);
 
     ImageView& iePreview() { return *iePreview_; }
     QCheckBox& chkPreview() { return *chkPreview_; }

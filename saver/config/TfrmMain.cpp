@@ -2,6 +2,7 @@
 
 #include "common/FileRoutines.h"
 #include "common/HelpTopics.h"
+#include "common/HintDisplay.h"
 #include "common/PathRoutines.h"
 #include "common/ProgramInfo.h"
 #include "common/RegistryRoutines.h"
@@ -13,14 +14,19 @@
 #include "platform/TrayAutorun.h"
 #include "platform/UserFolders.h"
 #include "saver/config/ConfigLog.h"
+#include "saver/config/DescriptionBox.h"
+#include "saver/config/DialogBracketService.h"
+#include "saver/config/DialogState.h"
 #include "saver/config/DisplayPage.h"
 #include "saver/config/FavoritesButtons.h"
 #include "saver/config/FileGridDetails.h"
 #include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
+#include "saver/config/ListingProgress.h"
 #include "saver/config/MusicPage.h"
 #include "saver/config/OtherPage.h"
 #include "saver/config/PreviewPane.h"
+#include "saver/config/ProgressWindow.h"
 #include "saver/config/SideTabs.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
@@ -33,6 +39,7 @@
 #include "saver/run/RunFlags.h"
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
+#include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/Folders.h"
 #include "saver/settings/SettingsStore.h"
@@ -46,6 +53,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -90,6 +98,9 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildControls() {
     setWindowTitle(QStringLiteral("Orvia Multimedia Screen Saver"));
+    // Every hint of the program's windows is wrapped and shown for the same time.
+    new HintDisplay(this);
+    progressWindow_ = new ProgressWindow(this);
     QFont text(QStringLiteral("Tahoma"));
     text.setPixelSize(11);
     setFont(text);
@@ -117,6 +128,7 @@ void TfrmMain::buildControls() {
     connect(otherPage_, &OtherPage::captionChoiceChanged, this,
             [this] { sourcePage_->ShowDescriptionBox(otherPage_->topCaption(), otherPage_->bottomCaption()); });
     connect(sourcePage_, &SourcePage::sourceChanged, this, &TfrmMain::SetModeCaption);
+    sourcePage_->descriptionBox().memDescription().installEventFilter(this);
 
     displayPage_->bindTo(bindings_, settings_.SlideshowMode);
     musicPage_->bindTo(bindings_, settings_, programFolder_);
@@ -158,7 +170,10 @@ QWidget* TfrmMain::makeButtonBar() {
         return button;
     };
     btnPreview_ = addButton(QStringLiteral("Preview Screen Saver"), QStringLiteral("btnPreview"));
-    btnPreview_->setToolTip(QStringLiteral("The screen saver preview is not available in this version yet"));
+    btnPreview_->setToolTip(
+        QStringLiteral("Shows the screen saver full screen with the options chosen here; any key or mouse movement "
+                       "ends it and returns to this window"));
+    connect(btnPreview_, &QPushButton::clicked, this, &TfrmMain::btnPreviewClick);
     layout->addStretch();
     QPushButton* ok = addButton(QStringLiteral("OK"), QStringLiteral("btnOK"));
     ok->setDefault(true);
@@ -204,6 +219,9 @@ void TfrmMain::FormCreate(bool uninstall) {
 void TfrmMain::createEngine() {
     engine_ = std::make_unique<SlideshowEngine>(settings_, flags_, runMode_, programFolder_);
     engine_->setPreviewView(sourcePage_->iePreview());
+    dialogState_ = std::make_unique<DialogState>(*engine_);
+    dialogBracket_ = std::make_unique<DialogBracketService>(DialogService::current(), *dialogState_);
+    dialogOverride_ = std::make_unique<DialogService::Override>(*dialogBracket_);
 }
 
 void TfrmMain::attachDataModule(TdmTempDB& tables) {
@@ -220,6 +238,11 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
     sourcePage_->attachSource(*engine_->fileSource(), settings_);
     sourcePage_->previewPane().attachEngine(*engine_);
+    // Only the configuration run has a window to show the progress of a long listing in.
+    if (runMode_ == RunMode::Configure) {
+        listingProgress_ = std::make_unique<ListingProgress>(*progressWindow_);
+        source.setListingWatcher(listingProgress_.get());
+    }
     connect(sourcePage_, &SourcePage::focusedFileChanged, this, [this] {
         if (runMode_ == RunMode::Configure) {
             LoadFile(QString(), 1);
@@ -572,6 +595,38 @@ void TfrmMain::DeletePOPFile() {
     engine_->DeletePOPFile();
 }
 
+void TfrmMain::btnPreviewClick() {
+    TdlgScreenSaver* screenSaver = engine_->screenSaver();
+    if (!screenSaver) {
+        return;
+    }
+    {
+        const DialogState::Scope run(*dialogState_, {.unloadFile = true});
+        if (settingsShown_) {
+            bindings_.apply();
+            applyPreviewBackground();
+        }
+        screenSaver->exec();
+    }
+    // The run's last file is not the file selected here.
+    UnloadDisplayedImage();
+    sourcePage_->iePreview().clear();
+}
+
+void TfrmMain::showprogress(bool show, bool withWindow, const QString& message, int total, int done) {
+    PreviewPane& pane = sourcePage_->previewPane();
+    if (!show) {
+        progressWindow_->finish();
+        pane.ShowGauge(false, 0);
+        return;
+    }
+    const int percent = ProgressPercent(total, done);
+    pane.ShowGauge(true, percent);
+    if (withWindow) {
+        progressWindow_->showProgress(message, percent);
+    }
+}
+
 void TfrmMain::showModalOverRun() {
     ShowSettings();
     btnPreview_->hide();
@@ -608,9 +663,22 @@ bool TfrmMain::previewSlideshowKey(int key) {
     }
 }
 
+// Esc is Cancel when it is not the preview slideshow's; it acts on the press, as a
+// dialog's does, so the release of an Esc that closed a menu does not close the window.
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    const bool escape = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    const bool previewSlideshowRuns = flags_.slideshowActive && !flags_.running;
+    if (escape && !dialogState_->active() && !previewSlideshowRuns) {
+        event->accept();
+        closeByButton(false);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
     QMainWindow::keyReleaseEvent(event);
-    if (event->modifiers() & ~Qt::KeypadModifier) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) || dialogState_->active()) {
         return;
     }
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
@@ -627,11 +695,45 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
             ReloadFile();
         }
     } else if (key == Qt::Key_F5) {
-        engine_->fileSource()->listFolder();
+        refreshFilesKey();
     } else if (key == Qt::Key_Delete && settings_.Mode == SourcePage::kFavoritesMode &&
                sourcePage_->grdFiles().hasFocus()) {
         // "Remove" acts only while it is enabled.
         sourcePage_->favoritesButtons().btnRemove().click();
+    }
+}
+
+void TfrmMain::refreshFilesKey() {
+    FileSource* source = engine_->fileSource();
+    if (!source) {
+        return;
+    }
+    if (settings_.Mode == SourcePage::kFolderMode) {
+        source->listFolder();
+    }
+    source->GridControl().Refresh();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &sourcePage_->descriptionBox().memDescription() &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        watchDescriptionFocus(event->type(), static_cast<QFocusEvent*>(event)->reason());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The box keeps the focus while the window is inactive or a menu is open: only a focus
+// that really moves ends the state.
+void TfrmMain::watchDescriptionFocus(QEvent::Type type, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !dialogState_) {
+        return;
+    }
+    if (type == QEvent::FocusIn && !descriptionHeld_) {
+        descriptionHeld_ = true;
+        dialogState_->BeginDialogDisplay({});
+    } else if (type == QEvent::FocusOut && descriptionHeld_) {
+        descriptionHeld_ = false;
+        dialogState_->EndDialogDisplay(false);
     }
 }
 

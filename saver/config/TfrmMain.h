@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/DialogService.h"
 #include "saver/config/SettingBindings.h"
 #include "saver/run/ConfigurationHost.h"
 #include "saver/settings/GridLayout.h"
 #include "saver/settings/RunMode.h"
 #include "saver/settings/TSettings.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -16,13 +18,17 @@ class QTabWidget;
 
 namespace orvia {
 
+class DialogBracketService;
+class DialogState;
 class DisplayPage;
 class FileGridDetails;
 class FileListViews;
 class IdleHook;
+class ListingProgress;
 class MediaFormats;
 class MusicPage;
 class OtherPage;
+class ProgressWindow;
 class RegistryStore;
 class SettingsStore;
 class Slideshow;
@@ -97,6 +103,18 @@ public:
     // The caption names the source: its folder, or its favorites list.
     void SetModeCaption();
 
+    // Brackets the dialogs of the window and edits the preview must not disturb.
+    DialogState& dialogState() { return *dialogState_; }
+    // With `show` off the progress window is closed; otherwise, with `withWindow`, it
+    // shows `message` and done of total as a percentage (a moving bar when total is
+    // not known, below one).
+    void showprogress(bool show, bool withWindow, const QString& message, int total, int done);
+    // Null outside the configuration run.
+    ListingProgress* listingProgress() { return listingProgress_.get(); }
+    // "Preview Screen Saver": the full-screen run, modal, with the options as the
+    // controls show them now; afterwards the preview is cleared.
+    void btnPreviewClick();
+
 signals:
     // The window, shown over a run, was closed.
     void hiddenOverRun();
@@ -104,7 +122,9 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -124,6 +144,10 @@ private:
     void FormClose();
     void buildControls();
     bool previewSlideshowKey(int key);
+    // F5: the folder listed again (folder source) and the views refreshed.
+    void refreshFilesKey();
+    // The description box holds the dialog state while it has the focus.
+    void watchDescriptionFocus(QEvent::Type type, Qt::FocusReason reason);
     void setDelayPosition(int position);
     QWidget* makeButtonBar();
     void styleTabs();
@@ -144,6 +168,13 @@ private:
     QString programFolder_;
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<SlideshowEngine> engine_;
+    // Declared in this order so that the service is out of use before it goes.
+    std::unique_ptr<DialogState> dialogState_;
+    std::unique_ptr<DialogBracketService> dialogBracket_;
+    std::unique_ptr<DialogService::Override> dialogOverride_;
+    ProgressWindow* progressWindow_ = nullptr;
+    std::unique_ptr<ListingProgress> listingProgress_;
+    bool descriptionHeld_ = false;
     std::unique_ptr<FileGridDetails> gridDetails_;
     std::unique_ptr<FileListViews> fileListViews_;
     RunFlags& flags_;

@@ -51,6 +51,8 @@ void FolderListing::list(const QString& folder, const QString& wildcard, bool in
     wildcard_ = wildcard;
     extensions_.clear();
     subFolders_ = includeSubFolders;
+    filesListed_ = 0;
+    cancelled_ = false;
     {
         const WaitCursor hourglass;
         listFolder(normalisedFolder(folder));
@@ -77,7 +79,7 @@ void FolderListing::listFolder(const QString& folder) {
     }
     FoundFile entry;
     int entriesRead = 0;
-    while (reader.next(entry)) {
+    while (!cancelled_ && reader.next(entry)) {
         ++entriesRead;
         if (!entry.is(FileAttribute::Directory)) {
             offer(entry);
@@ -111,6 +113,8 @@ void FolderListing::offer(FoundFile& entry) {
     if (known->passesWildcard) {
         entry.extension = known->extension;
         sink_.addFoundFile(entry);
+        ++filesListed_;
+        cancelled_ = progress_ && !progress_(filesListed_);
     }
 }
 

@@ -25,6 +25,9 @@ public:
 
     // Turns a folder as the user gave it into a usable path (drive substitution).
     using PathFixer = std::function<QString(const QString& folder)>;
+    // Told the number of files listed so far, after each file; false stops the
+    // listing, which keeps what it listed until then.
+    using Progress = std::function<bool(int filesListed)>;
 
     // `warnUser`: whether an inaccessible folder is reported in a message box; it
     // is logged in any case. The sink must outlive the listing.
@@ -33,6 +36,9 @@ public:
     // Empties the sink, then lists `folder` unless it is empty. `wildcard` is an
     // extension list such as "*.jpg;*.png;" ("*.*" lets every name through).
     void list(const QString& folder, const QString& wildcard, bool includeSubFolders);
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
+    // The last listing was stopped by its progress callback.
+    bool cancelled() const { return cancelled_; }
 
     // "<folder> is not accessible!" and why, as the user is told.
     static QString inaccessibleFolderMessage(const QString& folder);
@@ -55,6 +61,9 @@ private:
     QString wildcard_;
     QHash<QString, ListedExtension> extensions_;
     bool subFolders_ = false;
+    Progress progress_;
+    int filesListed_ = 0;
+    bool cancelled_ = false;
 };
 
 }  // namespace orvia

@@ -70,14 +70,21 @@ void FileSource::listFolder() {
     const bool isNewFolder = settings_.LastDir != lastListedFolder_;
     // Recorded first, so that a listing that fails still counts as done.
     lastListedFolder_ = settings_.LastDir;
+    folderRefreshPending_ = false;
     SetDirectory(settings_.LastDir, isNewFolder);
 }
 
 void FileSource::SetDirectory(const QString& folder, bool isNewFolder) {
     FolderListing listing(
         folderSink_, [this](const QString& path) { return grid_.FixPath(path, true); }, interactive_());
+    if (listingWatcher_) {
+        listing.setProgress([watcher = listingWatcher_](int count) { return watcher->filesListed(count); });
+    }
     grid_.ReplaceRows(!isNewFolder,
                       [&] { listing.list(folder, GetCurrentFilter(settings_.formats), settings_.SubFolders); });
+    if (listingWatcher_) {
+        listingWatcher_->listingEnded();
+    }
 }
 
 void FileSource::selectStartingSource(int resumePosition, RunMode runMode) {

@@ -47,6 +47,17 @@ public:
     // Lists the source folder into the folder table. The focus stays on its row when
     // the folder was listed before, and goes to the first row of a new folder.
     void listFolder();
+    // Watches the folder listings: told the number of files listed so far after each
+    // file, and when a listing has ended.
+    class ListingWatcher {
+    public:
+        virtual ~ListingWatcher() = default;
+        // False stops the listing; the rows listed until then stay.
+        virtual bool filesListed(int count) = 0;
+        virtual void listingEnded() = 0;
+    };
+    // `watcher` (null: none) must outlive its use here.
+    void setListingWatcher(ListingWatcher* watcher) { listingWatcher_ = watcher; }
 
     // The file selected in the configuration window, or shown during a run.
     const TFileRecord& currentFile() const { return currentFile_; }
@@ -82,6 +93,7 @@ private:
     TFileRecord currentFile_;
     bool folderRefreshPending_ = false;
     QString lastListedFolder_;
+    ListingWatcher* listingWatcher_ = nullptr;
     std::unique_ptr<ImageCaptions> captions_;
     std::unique_ptr<DescriptionsStore> descriptions_;
 };

@@ -43,6 +43,8 @@ public:
     // full-screen window. Both must outlive the engine's use of them.
     void setPreviewView(ImageView& view) { iePreview_ = &view; }
     void attachScreenSaver(TdlgScreenSaver& screenSaver) { screenSaver_ = &screenSaver; }
+    // Null until the full-screen window is attached.
+    TdlgScreenSaver* screenSaver() { return screenSaver_; }
     // The configuration window's "Preview" switch, asked at each load: off, a file the
     // user selects only becomes current. Without one the preview is on.
     void setPreviewSwitch(std::function<bool()> previewShown) { previewShown_ = std::move(previewShown); }

@@ -271,12 +271,12 @@ TEST_F(PreviewPaneTest, TheGaugeShowsTheShareDoneAndTheViewerButtonWaitsForItsWi
     open();
     QProgressBar& gauge = pane().gauge();
     EXPECT_FALSE(gauge.isVisible());
-    pane().ShowGauge(true, 8, 2);
+    run->window.showprogress(true, false, "Reading", 8, 2);
     EXPECT_TRUE(gauge.isVisible());
     EXPECT_EQ(gauge.value(), 25);
-    pane().ShowGauge(true, 8, 9);
-    EXPECT_EQ(gauge.value(), 25) << "a count beyond the total is no share";
-    pane().ShowGauge(false, 0, 0);
+    run->window.showprogress(true, false, "Reading", 8, 9);
+    EXPECT_EQ(gauge.maximum(), 0) << "a count beyond the total tells no share: the gauge only shows activity";
+    run->window.showprogress(false, false, QString(), 0, 0);
     EXPECT_FALSE(gauge.isVisible());
 
     EXPECT_FALSE(pane().btnNewWindow().isEnabled());

@@ -661,13 +661,36 @@ TEST_F(ConfigurationTabsTest, TheCaptionNamesTheFolder) {
     EXPECT_EQ(run.window.windowTitle(), "Orvia - Folder: " + folder);
 }
 
-TEST_F(ConfigurationTabsTest, ScreenshotsOfTheOptionTabs) {
+TEST_F(ConfigurationTabsTest, ScreenshotsOfTheTabs) {
+    // The sample pictures of the program folder, as a first run after installing shows them.
+    const QString samples = QStringLiteral(ORVIA_PROGRAM_DIR "/Samples");
+    if (!QFileInfo::exists(samples + "/Alpine Lake.jpg")) {
+        GTEST_SKIP() << "the sample pictures were not drawn into " << samples.toStdString();
+    }
+    WriteRegString(kSettingsKey, "LastDir", samples);
+    WriteRegString(kSettingsKey, "FileDisplayMode", "4");
+    // The widths a user gives the columns once, kept under the Grid key.
+    RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kGridLayoutKey);
+    const std::pair<const char*, const char*> widths[] = {{"FileGridFilename_Width", "210"},
+                                                          {"FileGridSize_Width", "80"},
+                                                          {"FileGridFileType_Width", "110"},
+                                                          {"FileGridDate_Width", "150"},
+                                                          {"FileGridDimensions_Width", "130"}};
+    for (const auto& [name, width] : widths) {
+        WriteRegString(kGridLayoutKey, name, width);
+    }
     Run run(RunMode::Configure);
     run.window.show();
     run.window.resize(1280, 800);
     const QString folder = QStringLiteral(ORVIA_SOURCE_DIR "/tests/saver/config/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const std::pair<int, const char*> shots[] = {{0, "display.png"}, {2, "music.png"}, {3, "other.png"}};
+    tabs(run.window).setCurrentIndex(1);
+    TKFileDisplayController& grid = run.source().GridControl();
+    grid.GotoIndex(1);
+    run.window.LoadFile(QString(), 2);
+    ASSERT_TRUE(test::WaitUntil([] { return !RunFlags::Process().loading; }));
+    const std::pair<int, const char*> shots[] = {
+        {1, "files.png"}, {0, "display.png"}, {2, "music.png"}, {3, "other.png"}};
     for (const auto& [page, name] : shots) {
         tabs(run.window).setCurrentIndex(page);
         QApplication::processEvents();
@@ -675,6 +698,7 @@ TEST_F(ConfigurationTabsTest, ScreenshotsOfTheOptionTabs) {
         EXPECT_EQ(shot.size(), QSize(1280, 800));
         EXPECT_TRUE(shot.save(folder + "/" + name)) << name;
     }
+    RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kGridLayoutKey);
 }
 
 }  // namespace

@@ -347,3 +347,33 @@ TEST_F(FolderListingTest, ReportsTheAttributesTheTableDecidesBy) {
 
 }  // namespace
 }  // namespace orvia
+
+namespace orvia {
+namespace {
+
+TEST_F(FolderListingTest, ProgressCountsTheFilesAndItsCancelKeepsWhatWasListed) {
+    for (const char* name : {"a.jpg", "b.jpg", "skip.txt", "one/c.jpg", "one/d.jpg", "two/e.jpg"}) {
+        write(name);
+    }
+    RecordingSink sink(root);
+    FolderListing listing(sink);
+    QList<int> told;
+    listing.setProgress([&](int filesListed) {
+        told.append(filesListed);
+        return filesListed < 3;
+    });
+
+    listing.list(root, "*.jpg;", true);
+
+    EXPECT_EQ(told, QList<int>({1, 2, 3})) << "only files that pass the wildcard count, and nothing after the stop";
+    EXPECT_EQ(sink.offered.size(), 3);
+    EXPECT_TRUE(listing.cancelled());
+
+    listing.setProgress([](int) { return true; });
+    listing.list(root, "*.jpg;", true);
+    EXPECT_EQ(sink.offered.size(), 5);
+    EXPECT_FALSE(listing.cancelled()) << "each listing starts uncancelled";
+}
+
+}  // namespace
+}  // namespace orvia
