@@ -15,7 +15,9 @@ FileGridFooter::FileGridFooter(QTableView& grid, QWidget* parent) : QWidget(pare
     connect(header, &QHeaderView::sectionResized, this, repaint);
     connect(header, &QHeaderView::sectionMoved, this, repaint);
     connect(header, &QHeaderView::geometriesChanged, this, repaint);
-    connect(header, &QHeaderView::sectionCountChanged, this, &FileGridFooter::watchModel);
+    // A table view gives its header the new model before it takes the model itself, so
+    // the footer looks for the model once the view is done.
+    connect(header, &QHeaderView::sectionCountChanged, this, &FileGridFooter::watchModel, Qt::QueuedConnection);
     connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
     watchModel();
 }
@@ -43,10 +45,11 @@ QSize FileGridFooter::sizeHint() const {
 }
 
 QString FileGridFooter::textUnder(int column) const {
-    if (!model_ || grid_.horizontalHeader()->isSectionHidden(column)) {
+    const QAbstractItemModel* model = grid_.model();
+    if (!model || grid_.horizontalHeader()->isSectionHidden(column)) {
         return {};
     }
-    return model_->headerData(column, Qt::Horizontal, PlaylistModel::FooterRole).toString();
+    return model->headerData(column, Qt::Horizontal, PlaylistModel::FooterRole).toString();
 }
 
 void FileGridFooter::paintEvent(QPaintEvent*) {

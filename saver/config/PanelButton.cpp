@@ -19,7 +19,10 @@ PanelButton::PanelButton(const QString& caption, const QString& name, const QStr
 QSize PanelButton::minimumSizeHint() const {
     const QSize usual = QPushButton::minimumSizeHint();
     const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
-    const int captionWidth = fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 2 * margin;
+    int captionWidth = fontMetrics().size(Qt::TextShowMnemonic, text()).width() + 2 * margin;
+    if (menu()) {
+        captionWidth += style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this);
+    }
     return {std::min(usual.width(), captionWidth), usual.height()};
 }
 

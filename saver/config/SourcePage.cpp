@@ -9,6 +9,7 @@
 #include "saver/config/FileListMenu.h"
 #include "saver/config/FileSortingMenu.h"
 #include "saver/config/FolderBox.h"
+#include "saver/config/PageHeader.h"
 #include "saver/config/PanelButton.h"
 #include "saver/config/PreviewPane.h"
 #include "saver/library/FileTypeMenu.h"
@@ -34,14 +35,18 @@ namespace orvia {
 
 SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    auto* splitter = new QSplitter;
+    headerBand_ = MakeHeaderBand(QStringLiteral("  Screen Saver Files"));
+    layout->addWidget(headerBand_);
+    splitter_ = new QSplitter;
+    splitter_->setChildrenCollapsible(false);
     auto* left = new QWidget;
+    left->setMinimumWidth(kLeastPaneWidth);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(buildSourceChoice(), 1);
     // The preview shares the height with the folder tree, so that a picture in it is large enough to judge.
     leftLayout->addWidget(buildPreview(), 1);
-    splitter->addWidget(left);
+    splitter_->addWidget(left);
 
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
@@ -61,9 +66,10 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     favoritesButtons_ = new FavoritesButtons;
     connect(favoritesButtons_, &FavoritesButtons::listEdited, this, &SourcePage::focusedFileChanged);
     rightLayout->addWidget(favoritesButtons_);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
-    layout->addWidget(splitter);
+    right->setMinimumWidth(kLeastPaneWidth);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(1, 1);
+    layout->addWidget(splitter_, 1);
     updateSourceControls();
     // Nothing on the page can act before there is a source to act on.
     setEnabled(false);
@@ -187,6 +193,36 @@ void SourcePage::ShowSettings() {
     ShowDescriptionBox(settings_->SSTopTextDisplayText, settings_->SSBottomTextDisplayText);
     descriptionBox_->GetFileDescription();
     previewPane_->ShowSettings();
+    headerBand_->setVisible(settings_->Headers);
+    pendingSourceWidth_ = settings_->OrviaSourceWidth;
+    applySourceWidth();
+}
+
+int SourcePage::sourceWidth() const {
+    return pendingSourceWidth_ ? *pendingSourceWidth_ : splitter_->sizes().value(0);
+}
+
+void SourcePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applySourceWidth();
+}
+
+void SourcePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applySourceWidth();
+}
+
+// The stored width of the source side waits until the page has its own width; none
+// stored gives the source side two fifths. Either side keeps at least 100 pixels.
+void SourcePage::applySourceWidth() {
+    const int total = splitter_->width() - splitter_->handleWidth();
+    if (!pendingSourceWidth_ || !isVisible() || total < 2 * kLeastPaneWidth) {
+        return;
+    }
+    const int wanted = *pendingSourceWidth_ > 0 ? *pendingSourceWidth_ : total * 2 / 5;
+    const int width = std::clamp(wanted, kLeastPaneWidth, total - kLeastPaneWidth);
+    splitter_->setSizes({width, total - width});
+    pendingSourceWidth_.reset();
 }
 
 void SourcePage::SetTabToMode(int mode) {
@@ -203,7 +239,7 @@ bool SourcePage::inFolderSource() const {
 
 void SourcePage::rdbModeClick() {
     updateSourceControls();
-    source_->clearcurrentfile();
+    emit currentFileCleared();
     const int mode = rdbFolder_->isChecked() ? kFolderMode : kFavoritesMode;
     source_->records().SetMode(mode);
     // A folder table of one row or none may never have been listed.
@@ -320,7 +356,7 @@ void SourcePage::runListCommand(bool changed) {
     if (source_->GridControl().FirstRow()) {
         emit focusedFileChanged();
     } else {
-        source_->clearcurrentfile();
+        emit currentFileCleared();
     }
     emit sourceChanged();
 }

@@ -2,12 +2,16 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QButtonGroup;
 class QComboBox;
 class QCheckBox;
 class QMenu;
 class QPushButton;
+class QLabel;
 class QRadioButton;
+class QSplitter;
 class QTableView;
 
 namespace orvia {
@@ -44,6 +48,9 @@ public:
     // Shows the description box while either caption line, by its "Display:" choice
     // (SSTopTextDisplayText, SSBottomTextDisplayText), shows the description.
     void ShowDescriptionBox(int topCaption, int bottomCaption);
+    // The width of the source side (the folder and list choice with the preview) beside
+    // the file list, as the user left it; OrviaSourceWidth keeps it between runs.
+    int sourceWidth() const;
 
     QTableView& grdFiles() { return *grdFiles_; }
     PreviewPane& previewPane() { return *previewPane_; }
@@ -66,10 +73,18 @@ public:
 signals:
     // The source or its folder changed: the window caption names them.
     void sourceChanged();
+    // No file is current any more: the source switched, or the list emptied.
+    void currentFileCleared();
     // The focused file of the list changed under the user's command and should be shown.
     void focusedFileChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    static constexpr int kLeastPaneWidth = 100;
+    void applySourceWidth();
     QWidget* buildSourceChoice();
     QWidget* buildFolderButtons();
     QWidget* buildPreview();
@@ -119,6 +134,10 @@ private:
     PreviewPane* previewPane_ = nullptr;
     DescriptionBox* descriptionBox_ = nullptr;
     bool folderListingRequested_ = false;
+    QLabel* headerBand_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    // The source side's width from the settings, until the page has a width to apply it to.
+    std::optional<int> pendingSourceWidth_;
 };
 
 }  // namespace orvia

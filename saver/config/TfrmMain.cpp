@@ -243,6 +243,13 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
         listingProgress_ = std::make_unique<ListingProgress>(*progressWindow_);
         source.setListingWatcher(listingProgress_.get());
     }
+    // Switching the source ends the preview slideshow of the old one.
+    connect(sourcePage_, &SourcePage::currentFileCleared, this, [this] {
+        if (flags_.slideshowActive && !flags_.running) {
+            ActivateSlideshow(false);
+        }
+        engine_->clearcurrentfile();
+    });
     connect(sourcePage_, &SourcePage::focusedFileChanged, this, [this] {
         if (runMode_ == RunMode::Configure) {
             LoadFile(QString(), 1);
@@ -389,6 +396,7 @@ void TfrmMain::captureWindowGeometry() {
     settings_.OrviaWidth = normal.width();
     settings_.OrviaHeight = normal.height();
     settings_.OrviaMax = isMaximized();
+    settings_.OrviaSourceWidth = sourcePage_->sourceWidth();
 }
 
 QRect TfrmMain::availableScreenArea() const {

@@ -107,6 +107,16 @@ void SlideshowEngine::UnloadDisplayedImage() {
     announcePreviewChange();
 }
 
+void SlideshowEngine::clearcurrentfile() {
+    if (fileSource_) {
+        fileSource_->clearcurrentfile();
+    }
+    // A slideshow's next transition starts from the picture on screen.
+    if (!flags_.slideshowActive) {
+        UnloadDisplayedImage();
+    }
+}
+
 void SlideshowEngine::announcePreviewChange() {
     if (!flags_.running) {
         emit previewChanged();

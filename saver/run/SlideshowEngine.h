@@ -64,6 +64,9 @@ public:
     // False when an error escaped.
     bool LoadFile(const QString& name, int showMode);
     void UnloadDisplayedImage();
+    // No file is current any more, and outside a slideshow nothing shows one: a playing
+    // sound or video stops.
+    void clearcurrentfile();
     // Shows the current file again from the start, stopping a playing video or sound.
     void ReloadFile();
     void setzoomproperties(ImageView& view);

@@ -152,6 +152,27 @@ TEST_F(FileGridTest, TheFooterCountsTheFilesUnderTheFolderKindAndTypeColumns) {
     EXPECT_EQ(footer.textUnder(PlaylistModel::colFilename), "");
 }
 
+// The Files tab makes the footer before its grid has a model, and the view hands the
+// model to its header before it takes it itself.
+TEST_F(FileGridTest, AFooterMadeBeforeTheModelCountsTheFilesOnceTheModelComes) {
+    QTableView freshGrid;
+    FileGridFooter footer(freshGrid);
+    footer.resize(600, footer.sizeHint().height());
+    table.append(fileRow("/photos", "a.jpg"));
+    views.setAttachedGrid(&freshGrid);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(footer.textUnder(PlaylistModel::colFileType), "(1 Files)");
+    table.append(fileRow("/photos", "b.jpg"));
+    QImage shot(footer.size(), QImage::Format_RGB32);
+    footer.render(&shot);
+    const QColor background = footer.palette().window().color();
+    int inked = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        inked += QColor(shot.pixel(x, shot.height() / 2)) != background ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10) << "the count is drawn";
+}
+
 TEST_F(FileGridTest, AHeaderClickSortsWithoutRegardToCaseAndAgainTheOtherWay) {
     for (const char* name : {"b10.jpg", "B2.jpg", "a.jpg", "C.jpg"}) {
         table.append(fileRow("/photos", name));

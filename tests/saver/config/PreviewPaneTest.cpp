@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -247,6 +248,13 @@ TEST_P(PreviewPanePlayback, ControlsAppearTheSliderFollowsAndMovesThePlaybackAnd
 
     QTest::mouseClick(&pane().btnPlay(), Qt::LeftButton);
     EXPECT_TRUE(test::WaitUntil([&] { return panel()->mode() == TMMDisplay2::DeviceMode::Playing; }));
+
+    // The empty favorites list leaves no file current: the playback stops with it.
+    QTest::mouseClick(&page().rdbFavorites(), Qt::LeftButton);
+    ASSERT_EQ(source().GridControl().RowCount(), 0);
+    EXPECT_TRUE(test::WaitUntil([&] { return panel()->mode() != TMMDisplay2::DeviceMode::Playing; }));
+    EXPECT_FALSE(mediaControlsShown());
+    QTest::mouseClick(&page().rdbFolder(), Qt::LeftButton);
 
     ASSERT_NO_FATAL_FAILURE(clickFile("a.jpg"));
     EXPECT_FALSE(mediaControlsShown());

@@ -10,6 +10,7 @@
 #include "platform/ScriptedDialogService.h"
 #include "platform/TrayAutorun.h"
 #include "saver/config/DisplayPage.h"
+#include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/library/TKFileDisplayController.h"
 #include "saver/library/TdmTempDB.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -217,6 +220,50 @@ TEST_F(TfrmMainTest, TheWindowOpensCentredAtFirstAndEverySaveStoresWhereItIs) {
     }
     EXPECT_EQ(stored("OrviaMax"), "-1");
     EXPECT_EQ(storedGeometry(), moved) << "the size and place it has when not maximised";
+}
+
+// The Files tab's source side keeps the width the user dragged it to; a stored width
+// out of reach is brought back to leave each side 100 pixels.
+TEST_F(TfrmMainTest, TheSourceSideKeepsItsDraggedWidthAndTheFilesHeaderFollowsItsSetting) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(1));
+    const auto sourceSideWidth = [](TfrmMain& window) {
+        return window.findChild<SourcePage*>()->findChild<QSplitter*>()->widget(0)->width();
+    };
+    int dragged = 0;
+    {
+        Run run(RunMode::Configure);
+        run.window.show();
+        auto* splitter = run.window.findChild<SourcePage*>()->findChild<QSplitter*>();
+        const int first = sourceSideWidth(run.window);
+        EXPECT_NEAR(first, (splitter->width() - splitter->handleWidth()) * 2 / 5, 1) << "two fifths at first";
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(-60, 0)),
+                         handle->mapToGlobal(QPointF(grip) + QPointF(-60, 0)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(handle, &drag);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(-60, 0));
+        dragged = sourceSideWidth(run.window);
+        EXPECT_EQ(dragged, first - 60);
+        ASSERT_TRUE(run.window.close());
+    }
+    EXPECT_EQ(stored("OrviaSourceWidth").toInt(), dragged);
+
+    for (const auto& [storedWidth, wanted] : {std::pair{"5", 100}, std::pair{"5000", -100}}) {
+        WriteRegString(kSettingsKey, "OrviaSourceWidth", storedWidth);
+        WriteRegString(kSettingsKey, "Headers", "0");
+        StartupFlags::Process() = StartupFlags{};
+        Run run(RunMode::Configure);
+        run.window.show();
+        auto* splitter = run.window.findChild<SourcePage*>()->findChild<QSplitter*>();
+        const int total = splitter->width() - splitter->handleWidth();
+        EXPECT_EQ(sourceSideWidth(run.window), wanted > 0 ? wanted : total + wanted) << storedWidth;
+        auto* header = run.window.findChild<SourcePage*>()->findChild<QLabel*>("headerBand");
+        ASSERT_NE(header, nullptr);
+        EXPECT_FALSE(header->isVisible()) << "Headers off hides the Files tab's header band";
+        run.window.closeByButton(false);
+    }
 }
 
 TEST_F(TfrmMainTest, OpenImageFolderIsSavedOnlyOnceThePictureDialogChoseAFile) {
