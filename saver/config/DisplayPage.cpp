@@ -72,7 +72,7 @@ DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
         description->setWordWrap(true);
         settingsButtons_[mode] = new QPushButton(QStringLiteral("Settings..."));
         settingsButtons_[mode]->setToolTip(
-            QStringLiteral("The settings of this display mode are not available in this version yet"));
+            QStringLiteral("Sets how this display mode shows your files; its settings dialog is not available yet"));
         auto* texts = new QVBoxLayout;
         texts->addWidget(modeBoxes_[mode]);
         texts->addWidget(description);

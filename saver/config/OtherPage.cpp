@@ -31,8 +31,6 @@ constexpr int kLargestCaptionSize = 44;
 constexpr int kNormalVideoZoom = 100;
 constexpr int kFirstBigVideoSize = 20;
 
-const QString kNotYetHint = QStringLiteral("This dialog is not available in this version yet");
-
 QComboBox* MakeChoices(const QList<std::pair<QString, int>>& choices, const QString& objectName) {
     auto* combo = new QComboBox;
     combo->setObjectName(objectName);
@@ -115,7 +113,9 @@ QWidget* OtherPage::makeSlideshowGroup() {
     chkTrayIcon_->setToolTip(QStringLiteral("Unticking stops the tray launcher from starting at logon"));
     auto* advanced = new QPushButton(QStringLiteral("Advanced..."));
     advanced->setObjectName(QStringLiteral("btnAdvanced"));
-    advanced->setToolTip(kNotYetHint);
+    advanced->setToolTip(QStringLiteral(
+        "Opens the advanced options of the screen saver and the file list; that dialog is not available yet"));
+    advanced->setEnabled(false);
     for (QWidget* box :
          {static_cast<QWidget*>(chkRandom_), static_cast<QWidget*>(chkToolbar_), static_cast<QWidget*>(chkTrayIcon_)}) {
         layout->addWidget(box);
@@ -242,7 +242,10 @@ QWidget* OtherPage::makeWallpaperGroup() {
                     QStringLiteral("cmbWallpaperStyle"));
     auto* changeNow = new QPushButton(QStringLiteral("Change Wallpaper Now"));
     changeNow->setObjectName(QStringLiteral("btnChangeWallpaper"));
-    changeNow->setToolTip(QStringLiteral("The wallpaper changer is not available in this version yet"));
+    changeNow->setToolTip(
+        QStringLiteral("Sets a random picture of your files as the desktop wallpaper now; the wallpaper changer is not "
+                       "available yet"));
+    changeNow->setEnabled(false);
     layout->addWidget(chkRandomWallpaper_);
     layout->addLayout(Row({new QLabel(QStringLiteral("Wallpaper Style:")), cmbWallpaperStyle_, changeNow}));
     return group;
