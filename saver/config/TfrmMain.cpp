@@ -19,6 +19,7 @@
 #include "saver/config/DialogState.h"
 #include "saver/config/DisplayPage.h"
 #include "saver/config/FavoritesButtons.h"
+#include "saver/config/FileCommandStates.h"
 #include "saver/config/FileGridDetails.h"
 #include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
@@ -695,7 +696,10 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_S && !keypad) {
-        ActivateSlideshow(!flags_.slideshowActive);
+        // A slideshow needs a file to go on to.
+        if (flags_.slideshowActive || commandStates().slideshow) {
+            ActivateSlideshow(!flags_.slideshowActive);
+        }
     } else if (key == Qt::Key_0 && keypad) {
         if (flags_.loading) {
             flags_.loadCancelRequested = true;
@@ -753,6 +757,11 @@ void TfrmMain::wheelEvent(QWheelEvent* event) {
     const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
     setDelayPosition(engine_->slideshow().delayPosition() + steps);
     event->accept();
+}
+
+FileCommandStates TfrmMain::commandStates() {
+    const bool favoritesSource = settings_.Mode != SourcePage::kFolderMode;
+    return FileCommandStates::of(FileListState::of(engine_->fileSource()->GridControl(), favoritesSource));
 }
 
 // The delay changed by keys or the wheel; "Show each photo for:" follows.

@@ -21,6 +21,7 @@ namespace orvia {
 class DialogBracketService;
 class DialogState;
 class DisplayPage;
+struct FileCommandStates;
 class FileGridDetails;
 class FileListViews;
 class IdleHook;
@@ -144,6 +145,8 @@ private:
     void FormClose();
     void buildControls();
     bool previewSlideshowKey(int key);
+    // What the commands on the file list can do with the list as it is now.
+    FileCommandStates commandStates();
     // F5: the folder listed again (folder source) and the views refreshed.
     void refreshFilesKey();
     // The description box holds the dialog state while it has the focus.

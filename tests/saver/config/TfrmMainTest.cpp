@@ -501,6 +501,16 @@ TEST_F(TfrmMainTest, KeysAndTheWheelDriveThePreviewSlideshow) {
     EXPECT_EQ(run.window.slideshow().delayPosition(), 5) << "the wheel only sets the delay during a slideshow";
 }
 
+TEST_F(TfrmMainTest, SStartsNoPreviewSlideshowOnASingleFile) {
+    WriteRegString(kSettingsKey, "LastDir", pictureFolder(1));
+    RunFlags::Process() = RunFlags{};
+    Run run(RunMode::Configure);
+    run.window.Setup();
+    QKeyEvent s(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
+    QCoreApplication::sendEvent(&run.window, &s);
+    EXPECT_FALSE(RunFlags::Process().slideshowActive) << "one file has nothing to go on to";
+}
+
 TEST_F(TfrmMainTest, TheDelaySetDuringThePreviewSlideshowIsWhatOkSaves) {
     WriteRegString(kSettingsKey, "LastDir", pictureFolder(3));
     WriteRegString(kSettingsKey, "SlideshowDelay", "4");
