@@ -39,6 +39,7 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(headerBand_);
     splitter_ = new QSplitter;
     splitter_->setChildrenCollapsible(false);
+    // Either side may be dragged down to 100 pixels, whatever its controls ask for.
     auto* left = new QWidget;
     left->setMinimumWidth(kLeastPaneWidth);
     auto* leftLayout = new QVBoxLayout(left);
@@ -79,7 +80,9 @@ QWidget* SourcePage::buildSourceChoice() {
     auto* choice = new QWidget;
     auto* layout = new QVBoxLayout(choice);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Specify the location of your photos and multimedia:")));
+    auto* prompt = new QLabel(QStringLiteral("Specify the location of your photos and multimedia:"));
+    prompt->setWordWrap(true);
+    layout->addWidget(prompt);
     rdbFolder_ = new QRadioButton(QStringLiteral("Play files from a folder:"));
     rdbFolder_->setObjectName(QStringLiteral("rdbFolder"));
     rdbFavorites_ = new QRadioButton(QStringLiteral("Play files in a Favorites list:"));
@@ -213,13 +216,14 @@ void SourcePage::resizeEvent(QResizeEvent* event) {
 }
 
 // The stored width of the source side waits until the page has its own width; none
-// stored gives the source side two fifths. Either side keeps at least 100 pixels.
+// stored gives the source side the width its controls ask for. Either side keeps at
+// least 100 pixels.
 void SourcePage::applySourceWidth() {
     const int total = splitter_->width() - splitter_->handleWidth();
     if (!pendingSourceWidth_ || !isVisible() || total < 2 * kLeastPaneWidth) {
         return;
     }
-    const int wanted = *pendingSourceWidth_ > 0 ? *pendingSourceWidth_ : total * 2 / 5;
+    const int wanted = *pendingSourceWidth_ > 0 ? *pendingSourceWidth_ : splitter_->widget(0)->sizeHint().width();
     const int width = std::clamp(wanted, kLeastPaneWidth, total - kLeastPaneWidth);
     splitter_->setSizes({width, total - width});
     pendingSourceWidth_.reset();

@@ -53,8 +53,8 @@ bool IsColour(QRgb pixel, const QColor& colour) {
            std::abs(qBlue(pixel) - colour.blue()) < kJpegTolerance;
 }
 
-// Clicks a tick box on its indicator: its middle may lie beyond its text.
-void ClickIndicator(QCheckBox& box) {
+// Clicks a tick box or radio button on its indicator: its middle may lie beyond its text.
+void ClickIndicator(QAbstractButton& box) {
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
 }
 
@@ -250,11 +250,11 @@ TEST_P(PreviewPanePlayback, ControlsAppearTheSliderFollowsAndMovesThePlaybackAnd
     EXPECT_TRUE(test::WaitUntil([&] { return panel()->mode() == TMMDisplay2::DeviceMode::Playing; }));
 
     // The empty favorites list leaves no file current: the playback stops with it.
-    QTest::mouseClick(&page().rdbFavorites(), Qt::LeftButton);
+    ClickIndicator(page().rdbFavorites());
     ASSERT_EQ(source().GridControl().RowCount(), 0);
     EXPECT_TRUE(test::WaitUntil([&] { return panel()->mode() != TMMDisplay2::DeviceMode::Playing; }));
     EXPECT_FALSE(mediaControlsShown());
-    QTest::mouseClick(&page().rdbFolder(), Qt::LeftButton);
+    ClickIndicator(page().rdbFolder());
 
     ASSERT_NO_FATAL_FAILURE(clickFile("a.jpg"));
     EXPECT_FALSE(mediaControlsShown());

@@ -235,7 +235,7 @@ TEST_F(TfrmMainTest, TheSourceSideKeepsItsDraggedWidthAndTheFilesHeaderFollowsIt
         run.window.show();
         auto* splitter = run.window.findChild<SourcePage*>()->findChild<QSplitter*>();
         const int first = sourceSideWidth(run.window);
-        EXPECT_NEAR(first, (splitter->width() - splitter->handleWidth()) * 2 / 5, 1) << "two fifths at first";
+        EXPECT_EQ(first, splitter->widget(0)->sizeHint().width()) << "the width its controls ask for at first";
         QSplitterHandle* handle = splitter->handle(1);
         const QPoint grip = handle->rect().center();
         QTest::mousePress(handle, Qt::LeftButton, {}, grip);
