@@ -64,7 +64,12 @@ public:
     };
 };
 
-// Shorthands for the message boxes of the program; the caption is the application's name.
+// The application title, the caption of the program's message boxes; until it is set,
+// the application's name. It is kept apart from Qt's application display name, which
+// the window system would add to every window's caption.
+void SetApplicationTitle(const QString& title);
+
+// Shorthands for the message boxes of the program; the caption is the application title.
 MessageAnswer ShowMessage(MessageIcon icon, const QString& text, MessageButtons buttons = MessageButtons::OK,
                           QWidget* owner = nullptr);
 void Beep();

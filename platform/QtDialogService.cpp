@@ -13,6 +13,7 @@ namespace orvia {
 namespace {
 
 DialogService* overriddenService = nullptr;
+QString applicationTitle;
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
     switch (icon) {
@@ -74,8 +75,13 @@ DialogService::Override::~Override() {
     overriddenService = previous_;
 }
 
+void SetApplicationTitle(const QString& title) {
+    applicationTitle = title;
+}
+
 MessageAnswer ShowMessage(MessageIcon icon, const QString& text, MessageButtons buttons, QWidget* owner) {
-    return DialogService::current().message(owner, icon, text, buttons, QApplication::applicationDisplayName());
+    const QString caption = applicationTitle.isEmpty() ? QApplication::applicationName() : applicationTitle;
+    return DialogService::current().message(owner, icon, text, buttons, caption);
 }
 
 void Beep() {

@@ -11,8 +11,8 @@ void ScriptedDialogService::clear() {
 }
 
 MessageAnswer ScriptedDialogService::message(QWidget*, MessageIcon icon, const QString& text, MessageButtons buttons,
-                                             const QString&) {
-    messages_.append({icon, text, buttons});
+                                             const QString& caption) {
+    messages_.append({icon, text, buttons, caption});
     if (!messageAnswers_.empty()) {
         const MessageAnswer answer = messageAnswers_.front();
         messageAnswers_.pop_front();

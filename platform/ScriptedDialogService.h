@@ -18,6 +18,7 @@ public:
         MessageIcon icon;
         QString text;
         MessageButtons buttons;
+        QString caption;
     };
     using DialogAnswer = std::variant<std::monostate, QString, QStringList, QColor, QFont>;
 

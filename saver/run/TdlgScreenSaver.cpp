@@ -269,6 +269,10 @@ void TdlgScreenSaver::FormShow() {
     pnlToolbar_->setPalette(toolbarPalette);
     pnlToolbar_->setVisible(settings.SSToolButton);
     SetSSRunning(true);
+    // Over the configuration window, which may stay on top of new windows without a
+    // window manager to stack them.
+    raise();
+    activateWindow();
     inputGrab_->take();
     run.startPoint = QCursor::pos();
     ieSS_->clear();

@@ -1,5 +1,6 @@
 #include "saver/startup/ProcessEntry.h"
 
+#include "platform/DialogService.h"
 #include "platform/InstanceLock.h"
 #include "platform/RegistryStore.h"
 #include "saver/run/DocumentView.h"
@@ -50,7 +51,7 @@ int ProcessEntry::run(int& argc, char** argv) {
 // configuration run, the full-screen window in a screen-saver run, where the
 // configuration window stays hidden.
 int ProcessEntry::runWindows() {
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvia Multimedia Screen Saver"));
+    SetApplicationTitle(QStringLiteral("Orvia Multimedia Screen Saver"));
     const CommandLine& commandLine = CommandLine::Process();
     ProgramWindows windows(runMode_, commandLine.isUninstall(), RegistryStore::current());
     if (!commandLine.isUninstall()) {
