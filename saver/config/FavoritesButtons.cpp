@@ -6,28 +6,35 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orvia {
 
 FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    btnAddFiles_ = addButton(QStringLiteral("Add Files"), QStringLiteral("btnAddFiles"),
+    // Two rows, so that every caption stays readable beside a wide source side.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* listRow = new QHBoxLayout;
+    auto* editRow = new QHBoxLayout;
+    rows->addLayout(listRow);
+    rows->addLayout(editRow);
+    btnAddFiles_ = addButton(*listRow, QStringLiteral("Add Files"), QStringLiteral("btnAddFiles"),
                              QStringLiteral("Opens a wizard that finds files in your folders and adds them to your "
                                             "favorites list; the wizard is not available yet"));
     btnAddFiles_->setEnabled(false);
-    btnPromote_ = addButton(QStringLiteral("Promote"), QStringLiteral("btnPromote"),
+    btnPromote_ = addButton(*listRow, QStringLiteral("Promote"), QStringLiteral("btnPromote"),
                             QStringLiteral("Move the selected file up the list"));
-    btnDemote_ = addButton(QStringLiteral("Demote"), QStringLiteral("btnDemote"),
+    btnDemote_ = addButton(*listRow, QStringLiteral("Demote"), QStringLiteral("btnDemote"),
                            QStringLiteral("Move the selected file down the list"));
-    btnRemove_ = addButton(QStringLiteral("Remove"), QStringLiteral("btnRemove"),
+    btnRemove_ = addButton(*listRow, QStringLiteral("Remove"), QStringLiteral("btnRemove"),
                            QStringLiteral("Remove the selected files from your favorites list"));
-    btnUpdate_ = addButton(QStringLiteral("Update"), QStringLiteral("btnUpdate"),
+    btnUpdate_ = addButton(*editRow, QStringLiteral("Update"), QStringLiteral("btnUpdate"),
                            QStringLiteral("Remove files from your favorites list that no longer exist"));
-    btnClearAll_ = addButton(QStringLiteral("Clear All"), QStringLiteral("btnClearAll"),
+    btnClearAll_ = addButton(*editRow, QStringLiteral("Clear All"), QStringLiteral("btnClearAll"),
                              QStringLiteral("Remove all the files from your favorites list"));
-    layout->addStretch();
-    btnDisplay_ = addButton(QStringLiteral("Display"), QStringLiteral("btnFavoritesDisplay"),
+    listRow->addStretch();
+    editRow->addStretch();
+    btnDisplay_ = addButton(*editRow, QStringLiteral("Display"), QStringLiteral("btnFavoritesDisplay"),
                             QStringLiteral("Choose how the files of the list are shown"));
     connect(btnPromote_, &QPushButton::clicked, this, [this] { moveFavorite(true); });
     connect(btnDemote_, &QPushButton::clicked, this, [this] { moveFavorite(false); });
@@ -37,9 +44,10 @@ FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
     doselectstatus();
 }
 
-QPushButton* FavoritesButtons::addButton(const QString& caption, const QString& name, const QString& hint) {
+QPushButton* FavoritesButtons::addButton(QHBoxLayout& row, const QString& caption, const QString& name,
+                                         const QString& hint) {
     auto* button = new PanelButton(caption, name, hint);
-    layout()->addWidget(button);
+    row.addWidget(button);
     return button;
 }
 

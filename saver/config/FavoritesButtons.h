@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace orvia {
@@ -34,7 +35,7 @@ signals:
     void listEdited();
 
 private:
-    QPushButton* addButton(const QString& caption, const QString& name, const QString& hint);
+    QPushButton* addButton(QHBoxLayout& row, const QString& caption, const QString& name, const QString& hint);
     void moveFavorite(bool up);
     void removeFavorites();
     void updateFavorites();

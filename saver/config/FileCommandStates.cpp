@@ -10,7 +10,6 @@ FileListState FileListState::of(TKFileDisplayController& grid, bool favoritesSou
     state.rowCount = grid.RowCount();
     state.selectedCount = grid.SelectedCount();
     state.currentRow = grid.CurrentIndex();
-    state.displayMode = grid.FileDisplayMode();
     return state;
 }
 
@@ -28,7 +27,6 @@ FileCommandStates FileCommandStates::of(const FileListState& list) {
     states.slideshow = list.rowCount >= 2;
     states.multishow = list.rowCount >= 2;
     states.fullScreen = hasRows;
-    states.columnSelector = list.displayMode == TKFileDisplayController::dmFullDetails;
     states.newFavoritesListShown = favorites;
     return states;
 }

@@ -15,8 +15,6 @@ struct FileListState {
     int selectedCount = 0;
     // Display row of the focused file, -1 when none.
     int currentRow = -1;
-    // The display controller's mode (TKFileDisplayController::DisplayMode).
-    int displayMode = 0;
 
     // The list of `grid` now, in the favorites source or the folder source.
     static FileListState of(TKFileDisplayController& grid, bool favoritesSource);
@@ -35,7 +33,6 @@ struct FileCommandStates {
     bool slideshow = false;
     bool multishow = false;
     bool fullScreen = false;
-    bool columnSelector = false;         // "Display Column Selector..."
     bool newFavoritesListShown = false;  // "New Favorites List"
 
     // doselectstatus and the list part of UpdateButtonDisplay in one decision.

@@ -50,8 +50,10 @@ std::unique_ptr<QMenu> FileGridHeaderMenu::menuFor(int column) {
                     [this, column] { grid_.horizontalHeader()->hideSection(column); });
     QAction* selector =
         menu->addAction(QStringLiteral("Display Column Selector..."), this, &FileGridHeaderMenu::toggleColumnChooser);
-    // Only the full-details view shows every column to choose from.
-    selector->setEnabled(FileCommandStates::of(FileListState::of(controller_, false)).columnSelector);
+    // The header is there to click in the full-details view, and in the thumbnail views
+    // while no thumbnail grid is attached to show them: both show every column. Only
+    // the file-names view has none to choose from.
+    selector->setEnabled(controller_.FileDisplayMode() != TKFileDisplayController::dmFilenames);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Best &Fit"), this, [this, column] { grid_.resizeColumnToContents(column); });
     menu->addAction(QStringLiteral("Best Fit (all columns)"), this, &FileGridHeaderMenu::bestFitAll);

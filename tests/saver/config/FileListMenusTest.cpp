@@ -65,10 +65,6 @@ TEST(FileCommandStates, FollowTheSourceTheRowsAndTheSelection) {
             << c.what;
         EXPECT_EQ(s.newFavoritesListShown, c.list.favoritesSource) << c.what;
     }
-    for (const int mode : {Display::dmFilenames, Display::dmSmallThumbs, Display::dmThumbnails,
-                           Display::dmLargeThumbnails, Display::dmFullDetails}) {
-        EXPECT_EQ(FileCommandStates::of({false, 3, 1, 0, mode}).columnSelector, mode == Display::dmFullDetails) << mode;
-    }
 }
 
 void WritePhoto(const QString& path, int width) {
@@ -268,6 +264,7 @@ TEST_F(FileListMenusTest, TheSortingMenuSortsTheFolderAndAgreesWithTheHeader) {
 
 TEST_F(FileListMenusTest, TheDisplayMenuSwitchesTheViewAndIsTheStoredMode) {
     ASSERT_EQ(settings().FileDisplayMode, Display::dmThumbnails) << "the first mode of a new user";
+    EXPECT_TRUE(columnSelectorOffered()) << "without a thumbnail view the thumbnail modes show every column";
     const QList<ShownItem> shown = chooseFromButton(page().btnDisplay(), QStringLiteral("Filenames"));
     EXPECT_EQ(shown, (QList<ShownItem>{{"Filenames", true, false},
                                        {"Small Thumbs", true, false},
