@@ -14,6 +14,7 @@
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/settings/SettingsTable.h"
+#include "tests/saver/config/ConfigurationRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,10 +95,7 @@ void PrintTo(const ShownItem& item, std::ostream* out) {
 class FileListMenusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartupFlags::Process() = StartupFlags{};
-        RunFlags::Process() = RunFlags{};
-        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
-        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        test::FreshConfigurationStart();
         // Names, sizes and types in different orders: "b" is the widest picture, "c" a PNG.
         folder = test::freshFolder(QStringLiteral("menus"));
         WritePhoto(folder + "/b.png", 900);
@@ -110,11 +108,7 @@ protected:
         run->window.findChild<QTabWidget*>(QStringLiteral("pgcMain"))->setCurrentWidget(&page());
     }
 
-    struct Run {
-        Run() { window.attachDataModule(tables); }
-        TfrmMain window{RunMode::Configure, false, RegistryStore::current()};
-        TdmTempDB tables{window.settings(), window.mediaFormats()};
-    };
+    using Run = test::ConfigurationRun;
 
     SourcePage& page() { return *run->window.findChild<SourcePage*>(); }
     FileSource& source() { return *run->window.engine().fileSource(); }

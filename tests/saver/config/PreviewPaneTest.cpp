@@ -17,6 +17,7 @@
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/settings/SettingsTable.h"
+#include "tests/saver/config/ConfigurationRun.h"
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
@@ -93,10 +94,7 @@ struct SoundServer {
 class PreviewPaneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartupFlags::Process() = StartupFlags{};
-        RunFlags::Process() = RunFlags{};
-        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
-        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        test::FreshConfigurationStart();
         WriteRegString(kSettingsKey, "DataPath", test::freshFolder(QStringLiteral("data")));
         WriteRegString(kSettingsKey, "Mode", "3");
         WriteRegString(kSettingsKey, "SoundOn", "TRUE");
@@ -110,11 +108,7 @@ protected:
         run->window.show();
     }
 
-    struct Run {
-        Run() { window.attachDataModule(tables); }
-        TfrmMain window{RunMode::Configure, false, RegistryStore::current()};
-        TdmTempDB tables{window.settings(), window.mediaFormats()};
-    };
+    using Run = test::ConfigurationRun;
 
     SourcePage& page() { return *run->window.findChild<SourcePage*>(); }
     PreviewPane& pane() { return page().previewPane(); }

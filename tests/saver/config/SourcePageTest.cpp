@@ -20,6 +20,7 @@
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/settings/SettingsTable.h"
+#include "tests/saver/config/ConfigurationRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +91,7 @@ void ClickIndicator(QAbstractButton& button) {
 class SourcePageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartupFlags::Process() = StartupFlags{};
-        RunFlags::Process() = RunFlags{};
-        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
-        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        test::FreshConfigurationStart();
         WriteRegString(kSettingsKey, "LastDir", test::freshFolder(QStringLiteral("empty-start")));
         WriteRegString(kSettingsKey, "SubFolders", "0");
         // Favorites lists and descriptions of earlier tests stay out of the way.
@@ -102,12 +100,7 @@ protected:
         run->window.show();
     }
 
-    // The configuration window with its data module, created in the order of a configuration run.
-    struct Run {
-        Run() { window.attachDataModule(tables); }
-        TfrmMain window{RunMode::Configure, false, RegistryStore::current()};
-        TdmTempDB tables{window.settings(), window.mediaFormats()};
-    };
+    using Run = test::ConfigurationRun;
 
     SourcePage& page() { return *run->window.findChild<SourcePage*>(); }
     FileSource& source() { return *run->window.engine().fileSource(); }

@@ -16,6 +16,7 @@
 #include "saver/run/StartupFlags.h"
 #include "saver/run/TdlgScreenSaver.h"
 #include "saver/settings/SettingsTable.h"
+#include "tests/saver/config/ConfigurationRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -89,23 +90,14 @@ public:
 
 class TfrmMainDialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StartupFlags::Process() = StartupFlags{};
-        RunFlags::Process() = RunFlags{};
-        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
-        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
-    }
+    void SetUp() override { test::FreshConfigurationStart(); }
 
     // The configuration run's three objects, wired as the program wires them.
-    struct Run {
-        Run()
-            : window(RunMode::Configure, false, RegistryStore::current()),
-              tables(window.settings(), window.mediaFormats()) {
-            window.attachDataModule(tables);
+    struct Run : test::ConfigurationRun {
+        Run() {
             screenSaver.attachEngine(window.engine(), window);
             window.engine().attachScreenSaver(screenSaver);
         }
-        FileSource& source() { return *window.engine().fileSource(); }
         ImageView& preview() { return window.findChild<SourcePage*>()->iePreview(); }
         void show() {
             window.show();
@@ -120,8 +112,6 @@ protected:
             EXPECT_NE(found, nullptr) << name;
             return *found;
         }
-        TfrmMain window;
-        TdmTempDB tables;
         TdlgScreenSaver screenSaver;
     };
 

@@ -17,6 +17,7 @@
 #include "saver/run/RunFlags.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/settings/SettingsTable.h"
+#include "tests/saver/config/ConfigurationRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +61,7 @@ QPushButton* OkButton(TfrmMain& window) {
 
 class TfrmMainTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StartupFlags::Process() = StartupFlags{};
-        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
-        // The tray launcher records the program folder; here it is the build's.
-        WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
-    }
+    void SetUp() override { test::FreshConfigurationStart(); }
 
     QString stored(const QString& name) { return ReadRegString(kSettingsKey, name); }
     bool isStored(const QString& name) {
@@ -77,15 +73,7 @@ protected:
     }
 
     // The configuration window with its data module, created in the order of a configuration run.
-    struct Run {
-        explicit Run(RunMode runMode)
-            : window(runMode, false, RegistryStore::current()), tables(window.settings(), window.mediaFormats()) {
-            window.attachDataModule(tables);
-        }
-        FileSource& source() { return *window.engine().fileSource(); }
-        TfrmMain window;
-        TdmTempDB tables;
-    };
+    using Run = test::ConfigurationRun;
 
     ScriptedDialogService dialogs;
     DialogService::Override guard{dialogs};
