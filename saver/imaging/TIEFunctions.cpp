@@ -105,16 +105,19 @@ void applyOrientation(TImageIO& io, const QString& fileName, bool autoOrient) {
     io.params.orientationApplied = true;
 }
 
-// The file's bytes without copying them: the mapping lives as long as `file`.
-QByteArray mappedContent(QFile& file, const QString& fileName) {
+// The file's bytes, read into memory. A mapping of the file would turn a file cut short
+// while it is decoded (a copy into the folder, a sync client, an editor saving again)
+// into a bus error; read, the change makes at worst a broken picture.
+QByteArray fileContent(const QString& fileName, qint64 maxBytes = -1) {
+    QFile file;
     if (!OpenFileByName(file, fileName, QIODevice::ReadOnly))
         raise(QString::fromLocal8Bit(std::strerror(errno)));
     if (file.size() == 0)
         raise(QStringLiteral("The file is empty"));
-    const uchar* bytes = file.map(0, file.size());
-    if (!bytes)
-        raise(file.errorString());
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(file.size()));
+    QByteArray bytes = maxBytes < 0 ? file.readAll() : file.read(maxBytes);
+    if (bytes.isEmpty())
+        raise(file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The file is empty"));
+    return bytes;
 }
 
 int samplesOf(QImage::Format format) {
@@ -181,8 +184,13 @@ QByteArray encodeWithQt(const QImage& image, const QByteArray& qtFormat) {
 
 // Parameter reads: the header only, never the pixels. They raise on failure.
 ImageParams jpegParams(const QString& fileName) {
-    QFile file;
-    const JpegAdapter::Header header = JpegAdapter::readHeader(mappedContent(file, fileName));
+    // The frame header follows the metadata segments, which rarely fill the first
+    // quarter megabyte; only a file whose header lies further in is read whole.
+    constexpr qint64 kHeaderBytes = 256 * 1024;
+    const QByteArray start = fileContent(fileName, kHeaderBytes);
+    JpegAdapter::Header header = JpegAdapter::readHeader(start);
+    if (!header.error.isEmpty() && start.size() == kHeaderBytes)
+        header = JpegAdapter::readHeader(fileContent(fileName));
     if (!header.error.isEmpty())
         raise(header.error);
     return {kFileTypeJPEG, header.width, header.height, 8, header.components, 1, 0, false};
@@ -326,8 +334,7 @@ bool TIEFunctions::fail(const QString& message) {
 }
 
 bool TIEFunctions::readJpeg(TImageIO& io, const QString& fileName, const ReadRequest& request) {
-    QFile file;
-    const QByteArray content = mappedContent(file, fileName);
+    const QByteArray content = fileContent(fileName);
     const auto decoded = JpegAdapter::decode(
         content, request.jpegWantedWidth, request.jpegWantedHeight, io.image,
         [this](int percent) { progress(percent); }, kAllocationLimitBytes);

@@ -11,7 +11,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -249,6 +251,13 @@ TEST_F(TIEFunctionsTest, PropertiesComeFromTheHeaderOnly) {
     EXPECT_EQ(jpg.bitsPerPixel, 24);
     EXPECT_EQ(jpg.scale, 1);
 
+    // Metadata segments can push the frame header past the first part of the file read.
+    QByteArray padded = encoded(filled(200, 100, Qt::red), "jpeg");
+    for (int segment = 0; segment < 5; ++segment) {
+        padded.insert(2, QByteArray("\xff\xef\xff\xff", 4) + QByteArray(0xffff - 2, 'm'));
+    }
+    EXPECT_EQ(ie.GetImageProperties(write("padded.jpg", padded)).width, 200);
+
     QImage sixteen(8, 8, QImage::Format_Indexed8);
     sixteen.setColorCount(16);
     sixteen.fill(3);
@@ -454,6 +463,30 @@ TEST_F(TIEFunctionsTest, ProgressIsReportedOnlyWhenAsked) {
     ASSERT_FALSE(percents.isEmpty());
     EXPECT_EQ(percents.last(), 100);
     EXPECT_EQ(ends, 1);
+}
+
+// A photo rewritten while it is decoded (copied over, synced, saved again by an editor)
+// costs at most that photo: the decoder never reads from the file under it.
+TEST_F(TIEFunctionsTest, APhotoCutShortWhileItIsDecodedNeverTakesTheProgramDown) {
+    QImage noise(1200, 900, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            line[x] = random.generate() | 0xff000000u;
+        }
+    }
+    const QString file = write("rewritten.jpg", encoded(noise, "jpeg", 95));
+    ASSERT_GT(QFileInfo(file).size(), 1 << 20);
+    bool cutShort = false;
+    ie.OnProgress = [&](int percent) {
+        if (!cutShort && percent < 100) {
+            cutShort = QFile::resize(file, 0);
+        }
+    };
+    QImage bitmap;
+    ie.LoadBitmap(bitmap, file, true, false, 0, 0);
+    EXPECT_TRUE(cutShort) << "the file was emptied in the middle of its decoding";
 }
 
 TEST_F(TIEFunctionsTest, FormatListsFollowTheImageMagickModule) {
