@@ -133,8 +133,20 @@ bool IsUtf8FileName(QStringView name) {
 }
 
 bool OpenFileByName(QFile& file, const QString& path, QIODevice::OpenMode mode) {
-    const int handle = ::open(FileNameToBytes(path).constData(), openFlagsFor(mode) | O_CLOEXEC, 0666);
+    // A pipe or device named like a file would block the open, or every read, forever:
+    // only regular files are read. Without a writer, opening a pipe waits unless asked not to.
+    const bool reading = !mode.testFlag(QIODevice::WriteOnly);
+    const int handle =
+        ::open(FileNameToBytes(path).constData(), openFlagsFor(mode) | O_CLOEXEC | (reading ? O_NONBLOCK : 0), 0666);
     if (handle < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (reading && (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
+                    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        const int error = S_ISREG(info.st_mode) ? errno : EINVAL;
+        ::close(handle);
+        errno = error;
         return false;
     }
     if (!file.open(handle, mode, QFileDevice::AutoCloseHandle)) {

@@ -30,7 +30,8 @@ bool IsUtf8FileName(QStringView name);
 QByteArray FileNameToBytes(QStringView name);
 
 // Opens `file` on the file named `path` (by its bytes). `mode` is ReadOnly, or WriteOnly
-// with Truncate to replace the file. False when the system refuses; errno tells why.
+// with Truncate to replace the file. False when the system refuses, errno telling why,
+// and for reading anything but a regular file (errno EINVAL): a pipe, a device, a folder.
 bool OpenFileByName(QFile& file, const QString& path, QIODevice::OpenMode mode);
 
 // What one stat call tells about a path; links are followed.

@@ -201,11 +201,11 @@ std::shared_ptr<const Document> loadLocked(QHash<QString, CachedFile>& files, co
     if (const auto cached = files.constFind(path); cached != files.cend() && cached->stamp == stampOf(info)) {
         return cached->document;
     }
-    QFile file(path);
+    QFile file;
     // The stamp is taken from the opened file so that it belongs to the bytes read,
     // even when another process replaces the file meanwhile.
-    if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0) {
-        qCWarning(lcProfile).noquote() << "cannot open" << path << ":" << file.errorString();
+    if (!OpenFileByName(file, path, QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0) {
+        qCWarning(lcProfile).noquote() << "cannot open" << path << ":" << qt_error_string(errno);
         return nullptr;
     }
     const QByteArray bytes = file.readAll();

@@ -1,9 +1,14 @@
 #include "platform/FileNameBytes.h"
 
+#include "platform/ProfileFile.h"
+
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
+
+#include <sys/stat.h>
+#include <cerrno>
 
 namespace orvia {
 namespace {
@@ -47,6 +52,23 @@ TEST(FileNameBytes, AFileWhoseNameIsNotUtf8IsFoundOpenedAndWritten) {
     ASSERT_TRUE(OpenFileByName(reader, name, QIODevice::ReadOnly));
     EXPECT_EQ(reader.readAll(), "four");
     EXPECT_EQ(LocalFileUrl(name).toEncoded(), "file://" + folder + "/caf%E9.txt");
+}
+
+// A pipe named like a picture, a favorites list or a settings file must not hold the
+// program: opening one for reading waits for a writer that never comes.
+TEST(FileNameBytes, OnlyRegularFilesAreOpenedForReading) {
+    const QString folder = test::freshFolder(QStringLiteral("kinds"));
+    const QString pipe = folder + "/photo.jpg";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile file;
+    EXPECT_FALSE(OpenFileByName(file, pipe, QIODevice::ReadOnly));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_FALSE(OpenFileByName(file, folder, QIODevice::ReadOnly)) << "a folder is no file to read";
+    EXPECT_EQ(ProfileFile::readString(pipe, "Section", "Key", "default"), "default");
+
+    test::writeFile(folder + "/plain.txt", "text");
+    ASSERT_TRUE(OpenFileByName(file, folder + "/plain.txt", QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "text") << "a regular file reads as before";
 }
 
 }  // namespace
