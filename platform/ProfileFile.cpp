@@ -2,6 +2,7 @@
 
 #include "platform/FileNameBytes.h"
 #include "platform/PlatformLog.h"
+#include "platform/WholeFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
@@ -234,23 +234,14 @@ std::nullopt_t writeFailed(const QString& path, const QString& reason) {
 // of the new file, or nothing when the old file had to be kept.
 std::optional<FileStamp> saveLines(const QString& path, const QStringList& lines) {
     const QByteArray bytes = bytesOf(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return writeFailed(path, file.errorString());
-    }
-    // QSaveFile::commit() overlooks a failure of its final flush and of the sync to
-    // disk and would then rename a short file into place, so both are done and checked
-    // here. The stamp is taken before the rename, which keeps it, so that a write by
+    // The stamp is the written file's, taken before the rename, so that a write by
     // another process right after ours cannot be taken for our content.
-    struct stat info {};
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fdatasync(file.handle()) != 0 ||
-        ::fstat(file.handle(), &info) != 0) {
-        return writeFailed(path, qt_error_string(errno));
+    QString error;
+    const std::optional<struct stat> written = WriteWholeFile(path, bytes, error);
+    if (!written) {
+        return writeFailed(path, error);
     }
-    if (!file.commit()) {
-        return writeFailed(path, file.errorString());
-    }
-    return stampOf(info);
+    return stampOf(*written);
 }
 
 using Edit = std::function<QStringList(const Document&)>;

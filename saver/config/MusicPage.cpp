@@ -2,6 +2,7 @@
 
 #include "common/PathRoutines.h"
 #include "platform/DialogService.h"
+#include "platform/WholeFile.h"
 #include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
 #include "saver/settings/TSettings.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace orvia {
@@ -118,14 +118,12 @@ void MusicPage::loadPlaylist(const QString& file, const QString& programFolder) 
 
 // The music goes on without a written list, so a failed write is not reported.
 void MusicPage::savePlaylist(const QString& file) const {
-    QSaveFile list(file);
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return;
-    }
+    QByteArray lines;
     for (int row = 0; row < lbxBGMusic_->count(); ++row) {
-        list.write(lbxBGMusic_->item(row)->text().toUtf8() + '\n');
+        lines += lbxBGMusic_->item(row)->text().toUtf8() + '\n';
     }
-    list.commit();
+    QString error;
+    WriteWholeFile(file, lines, error);
 }
 
 void MusicPage::addSoundFiles() {

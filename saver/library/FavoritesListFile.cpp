@@ -2,12 +2,12 @@
 
 #include "common/PathRoutines.h"
 #include "platform/FileNameBytes.h"
+#include "platform/WholeFile.h"
 #include "saver/library/LibraryLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 
@@ -62,9 +62,9 @@ bool FavoritesListFile::write(const QString& fileName, const QStringList& entrie
     for (const QString& entry : entries) {
         bytes += FileNameToBytes(entry) + "\r\n";
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcFavoritesFile) << "cannot write" << fileName << file.errorString();
+    QString error;
+    if (!WriteWholeFile(fileName, bytes, error)) {
+        qCWarning(lcFavoritesFile) << "cannot write" << fileName << error;
         return false;
     }
     return true;

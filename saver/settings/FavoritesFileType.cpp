@@ -1,11 +1,11 @@
 #include "saver/settings/FavoritesFileType.h"
 
 #include "platform/UserFolders.h"
+#include "platform/WholeFile.h"
 #include "saver/settings/SettingsLog.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace orvia {
@@ -44,9 +44,9 @@ QString desktopEntry(const QString& programFile) {
 
 bool writeTextFile(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        qCWarning(lcFileType) << "cannot write" << path << file.errorString();
+    QString error;
+    if (!WriteWholeFile(path, text.toUtf8(), error)) {
+        qCWarning(lcFileType) << "cannot write" << path << error;
         return false;
     }
     return true;

@@ -305,40 +305,13 @@ TEST(ProfileFileFailureTest, WriteWhereNoFileCanBeCreatedFails) {
     }
 }
 
-// Lowers the largest file this process may write, so that writes fail as on a full
-// disk whatever the user's rights; SIGXFSZ is ignored meanwhile so that the write
-// returns an error instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool active() const { return active_; }
-
-private:
-    rlimit saved_{};
-    bool active_ = false;
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(ProfileFileFailureTest, FailedWriteKeepsTheOldFile) {
     const QString folder = freshFolder("profile-full");
     const QString path = folder + "/~ImgeDim.che";
     ASSERT_TRUE(ProfileFile::writeString(path, "S", "k", "old"));
     const QByteArray before = readFile(path);
     {
-        const FileSizeLimit limit(64);
+        const test::FileSizeLimit limit(64);
         if (!limit.active()) {
             GTEST_SKIP() << "cannot lower the file size limit to make writes fail";
         }

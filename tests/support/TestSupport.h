@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <sys/resource.h>
+#include <csignal>
 #include <functional>
 
 namespace orvia::test {
@@ -25,6 +27,33 @@ void writeRecorderScript(const QString& path, const QString& record);
 // Runs the event loop until `done` holds; false when it does not within the time. The
 // loop really waits for events, so the program's idle handler runs as in a real run.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
+
+// Lowers the largest file this process may write, so that writes fail as on a full
+// disk whatever the user's rights; SIGXFSZ is ignored meanwhile so that the write
+// returns an error instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+    void (*previousHandler_)(int) = nullptr;
+};
 
 // Sets an environment variable (a null value unsets it) for as long as it lives and then
 // puts the old value back.

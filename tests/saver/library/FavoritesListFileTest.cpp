@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace orvia {
 namespace {
@@ -34,6 +35,28 @@ TEST(FavoritesListFileTest, WritesCrLfLinesAndReportsFailures) {
     EXPECT_FALSE(FavoritesListFile::write(folder + "/missing/a.fvt", {"/a/one.jpg"}));
     EXPECT_FALSE(FavoritesListFile::read(folder + "/missing/a.fvt"));
     EXPECT_FALSE(FavoritesListFile::lineCount(folder + "/missing/a.fvt"));
+}
+
+// A disk that fills while a list is saved keeps the old list and says the save failed;
+// the last part of the new list would otherwise be lost in a flush nobody checked.
+TEST(FavoritesListFileTest, ASaveThatCannotBeWrittenWholeKeepsTheOldList) {
+    const QString folder = test::freshFolder("favorites-full");
+    const QString list = folder + "/Holiday.fvt";
+    ASSERT_TRUE(FavoritesListFile::write(list, {"/photos/a.jpg"}));
+    const QByteArray before = test::readFile(list);
+    QStringList many;
+    for (int entry = 0; entry < 200; ++entry) {
+        many << QStringLiteral("/photos/holiday/picture%1.jpg").arg(entry);
+    }
+    {
+        const test::FileSizeLimit limit(64);
+        if (!limit.active()) {
+            GTEST_SKIP() << "cannot lower the file size limit to make writes fail";
+        }
+        EXPECT_FALSE(FavoritesListFile::write(list, many));
+    }
+    EXPECT_EQ(test::readFile(list), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList("Holiday.fvt")) << "no partial file left";
 }
 
 TEST(FavoritesListFileTest, AListWithoutLinesReadsAsEmpty) {
