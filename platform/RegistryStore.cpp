@@ -5,16 +5,19 @@
 
 #include <sqlite3.h>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace orvia {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
+constexpr int kBusyRetryMs = 5;
 constexpr int kSchemaVersion = 1;
 constexpr QChar kSeparator = u'\\';
 
@@ -187,8 +190,25 @@ bool RegistryStore::openDatabase() {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // WAL keeps readers and the writer out of each other's way; with NORMAL sync a
     // crash or power cut may drop the newest commit but never damages the file.
-    return execute("PRAGMA journal_mode=WAL") && execute("PRAGMA synchronous=NORMAL") &&
-           execute("PRAGMA foreign_keys=ON");
+    return enableWriteAheadLog() && execute("PRAGMA synchronous=NORMAL") && execute("PRAGMA foreign_keys=ON");
+}
+
+// Turning the log on needs the new store to itself, and SQLite does not wait on its busy
+// handler for that: two programs opening a new store at the same moment would see one
+// of them fail. The one that finds the store busy tries again for the usual time.
+bool RegistryStore::enableWriteAheadLog() const {
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (;;) {
+        const int result = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) {
+            return true;
+        }
+        if ((result != SQLITE_BUSY && result != SQLITE_LOCKED) || deadline.hasExpired()) {
+            logError("turning on the write-ahead log");
+            return false;
+        }
+        QThread::msleep(kBusyRetryMs);
+    }
 }
 
 bool RegistryStore::initialiseSchema() {
@@ -213,7 +233,7 @@ bool RegistryStore::execute(const char* sql) const {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) {
         return true;
     }
-    qCWarning(lcRegistry) << "statement failed:" << message;
+    qCWarning(lcRegistry) << "statement failed:" << sql << message;
     sqlite3_free(message);
     return false;
 }

@@ -84,6 +84,7 @@ private:
     friend class Batch;
 
     bool openDatabase();
+    bool enableWriteAheadLog() const;
     void close();
     sqlite3_stmt* prepared(const char* sql) const;
     bool initialiseSchema();

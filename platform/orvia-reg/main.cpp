@@ -57,12 +57,11 @@ std::optional<std::pair<RegistryRoot, QString>> rootedKey(const QString& text) {
     return rooted;
 }
 
-void printValue(const RegistryStore& store, RegistryRoot root, const QString& key, const QString& name) {
-    const auto value = store.readValue(root, key, name);
-    const bool isInteger = value->kind == orvia::RegistryValue::Kind::Integer;
-    out() << "    " << (value->name.isEmpty() ? QStringLiteral("(Default)") : value->name) << "    "
+void printValue(const orvia::RegistryValue& value) {
+    const bool isInteger = value.kind == orvia::RegistryValue::Kind::Integer;
+    out() << "    " << (value.name.isEmpty() ? QStringLiteral("(Default)") : value.name) << "    "
           << (isInteger ? "REG_DWORD" : "REG_SZ") << "    "
-          << (isInteger ? QStringLiteral("0x%1").arg(value->integer, 0, 16) : value->text) << "\n";
+          << (isInteger ? QStringLiteral("0x%1").arg(value.integer, 0, 16) : value.text) << "\n";
 }
 
 QString fullName(RegistryRoot root, const QString& key) {
@@ -83,16 +82,20 @@ int queryCommand(RegistryStore& store, const QStringList& args) {
     }
     const QString key = store.keySpelling(root, rooted->second);
     if (args.size() == 2) {
-        if (!store.readValue(root, key, args[1])) {
+        const auto value = store.readValue(root, key, args[1]);
+        if (!value) {
             return notFound();
         }
         out() << fullName(root, key) << "\n";
-        printValue(store, root, key, args[1]);
+        printValue(*value);
         return kOk;
     }
     out() << fullName(root, key) << "\n";
+    // Another program may delete a value between the listing and its reading.
     for (const QString& name : store.valueNames(root, key)) {
-        printValue(store, root, key, name);
+        if (const auto value = store.readValue(root, key, name)) {
+            printValue(*value);
+        }
     }
     out() << "\n";
     for (const QString& child : store.subKeyNames(root, key)) {
