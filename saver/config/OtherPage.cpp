@@ -4,6 +4,7 @@
 #include "platform/TrayAutorun.h"
 #include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
+#include "saver/run/CaptionBuilder.h"
 #include "saver/run/Slideshow.h"
 #include "saver/run/SlideshowTiming.h"
 #include "saver/settings/TSettings.h"
@@ -24,8 +25,6 @@ namespace orvia {
 
 namespace {
 
-constexpr int kDisplayNothing = 0;
-constexpr int kDisplayDescription = 4;
 constexpr int kSmallestCaptionSize = 5;
 constexpr int kLargestCaptionSize = 44;
 constexpr int kNormalVideoZoom = 100;
@@ -291,7 +290,7 @@ void OtherPage::bindTo(SettingBindings& bindings, TSettings& settings) {
 
 void OtherPage::bindCaptionLine(SettingBindings& bindings, CaptionLine& line, int& display, QString& font,
                                 TColor& colour, int& size, bool& bold) {
-    bindings.bind(*line.display, display, kDisplayNothing);
+    bindings.bind(*line.display, display, ccNothing);
     bindings.bind(*line.font, font);
     bindings.bind(*line.colour, colour);
     bindings.bind(*line.size, size);
@@ -303,7 +302,7 @@ void OtherPage::showDelay(int position) {
 }
 
 bool OtherPage::descriptionShown() const {
-    return topCaption() == kDisplayDescription || bottomCaption() == kDisplayDescription;
+    return CaptionsShowDescription(topCaption(), bottomCaption());
 }
 
 int OtherPage::topCaption() const {
@@ -316,7 +315,7 @@ int OtherPage::bottomCaption() const {
 
 void OtherPage::enableCaptionStyles() {
     for (const CaptionLine* line : {&top_, &bottom_}) {
-        const bool shown = line->display->currentData().toInt() != kDisplayNothing;
+        const bool shown = line->display->currentData().toInt() != ccNothing;
         for (QWidget* control : line->styleControls) {
             control->setEnabled(shown);
         }

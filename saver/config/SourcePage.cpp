@@ -234,7 +234,7 @@ void SourcePage::SetTabToMode(int mode) {
 }
 
 void SourcePage::ShowDescriptionBox(int topCaption, int bottomCaption) {
-    descriptionBox_->setVisible(topCaption == ccDescription || bottomCaption == ccDescription);
+    descriptionBox_->setVisible(CaptionsShowDescription(topCaption, bottomCaption));
 }
 
 bool SourcePage::inFolderSource() const {

@@ -41,6 +41,11 @@ enum CaptionChoice {
     ccFolderAndFilename = 6,
 };
 
+// Whether either caption line, by its choice, shows the file's description.
+inline bool CaptionsShowDescription(int topChoice, int bottomChoice) {
+    return topChoice == ccDescription || bottomChoice == ccDescription;
+}
+
 // The text of caption `choice` for `file`; empty for an unknown choice.
 QString CaptionText(int choice, const TFileRecord& file, bool hideFileExt, CaptionSource& source);
 
