@@ -199,7 +199,14 @@ TEST_F(TMMDisplay2Test, UnplayableFilesReportALoadErrorAndThePanelStaysUsable) {
 TEST_F(TMMDisplay2Test, LoopReplaysTheTrackUntilLoopingEnds) {
     panel_->setLoop(true);
     ASSERT_TRUE(panel_->Play(files_.shortSound));
-    ASSERT_TRUE(test::WaitUntil([&] { return statuses_.count(TMMDisplay2::StatusPlaying) >= 2; }));
+    // The end of the 1-s track may be met by the position timer, which replays without the
+    // status ever leaving "playing": the replay shows as the position going back to the start.
+    bool nearTheEnd = false;
+    ASSERT_TRUE(test::WaitUntil([&] {
+        const qint64 position = panel_->MediaPosition();
+        nearTheEnd = nearTheEnd || position >= 700;
+        return nearTheEnd && position < 400;
+    }));
     EXPECT_EQ(trackEnds_, 0);
 
     panel_->setLoop(false);
