@@ -47,9 +47,21 @@ struct Section {
     }
 };
 
+// A line of a file: its text, and the line break that ended it in the file (none
+// after a last line without one), which a rewrite keeps.
+struct Line {
+    QString text;
+    QByteArray ending = "\r\n";
+
+    bool operator==(const Line&) const = default;
+};
+
+using Lines = QList<Line>;
+
 // A parsed file: its lines as they are, and where its sections and entries are.
 struct Document {
-    QStringList lines;
+    QByteArray byteOrderMark;  // kept when the file had one
+    Lines lines;
     QList<Section> sections;
     QHash<QString, qsizetype> firstSection;  // lookup name -> index in sections
 
@@ -93,12 +105,13 @@ std::optional<Entry> entryOn(const QString& line, qsizetype index) {
     return Entry{text.first(equals).trimmed(), unquoted(text.sliced(equals + 1).trimmed()), index};
 }
 
-Document parse(QStringList lines) {
+Document parse(QByteArray byteOrderMark, Lines lines) {
     Document document;
+    document.byteOrderMark = std::move(byteOrderMark);
     document.lines = std::move(lines);
     const qsizetype lineCount = document.lines.size();
     for (qsizetype index = 0; index < lineCount; ++index) {
-        const QString& line = document.lines[index];
+        const QString& line = document.lines[index].text;
         if (const auto name = headerName(line)) {
             if (!document.sections.isEmpty()) {
                 document.sections.last().endLine = index;
@@ -120,29 +133,41 @@ Document parse(QStringList lines) {
     return document;
 }
 
-QStringList linesOf(const QByteArray& bytes) {
-    const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
-    const QByteArrayView text =
-        bytes.startsWith(byteOrderMark) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    // Text is UTF-8, read as file names are: profile files keep file names as keys
-    // ("descrip.dat"), and a name that is not UTF-8 must come back byte for byte.
-    QStringList lines = FileNameFromBytes(text).split(u'\n');
-    if (lines.last().isEmpty()) {
-        lines.removeLast();  // what follows the final line break
-    }
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) {
+const QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+// Text is UTF-8, read as file names are: profile files keep file names as keys
+// ("descrip.dat"), and text that is not UTF-8 (a Latin-1 description) must be
+// written back byte for byte.
+Lines linesOf(QByteArrayView text) {
+    Lines lines;
+    while (!text.isEmpty()) {
+        const qsizetype lineFeed = text.indexOf('\n');
+        QByteArrayView line = lineFeed < 0 ? text : text.first(lineFeed);
+        text = lineFeed < 0 ? QByteArrayView() : text.sliced(lineFeed + 1);
+        const bool carriageReturn = line.endsWith('\r');
+        if (carriageReturn) {
             line.chop(1);
         }
+        lines.append({FileNameFromBytes(line), lineFeed < 0 ? "" : carriageReturn ? "\r\n" : "\n"});
     }
     return lines;
 }
 
-QByteArray bytesOf(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bytes += FileNameToBytes(line);
-        bytes += "\r\n";
+Document documentOf(const QByteArray& bytes) {
+    const bool marked = bytes.startsWith(kByteOrderMark);
+    return parse(marked ? kByteOrderMark.toByteArray() : QByteArray(),
+                 linesOf(marked ? QByteArrayView(bytes).sliced(kByteOrderMark.size()) : QByteArrayView(bytes)));
+}
+
+QByteArray bytesOf(const Document& document) {
+    QByteArray bytes = document.byteOrderMark;
+    const qsizetype lineCount = document.lines.size();
+    for (qsizetype index = 0; index < lineCount; ++index) {
+        const Line& line = document.lines[index];
+        bytes += FileNameToBytes(line.text);
+        // The last line may have had no break; it needs one when lines follow it now.
+        const bool needsBreak = line.ending.isEmpty() && index + 1 < lineCount;
+        bytes += needsBreak ? QByteArrayView("\r\n") : QByteArrayView(line.ending);
     }
     return bytes;
 }
@@ -213,7 +238,7 @@ std::shared_ptr<const Document> loadLocked(QHash<QString, CachedFile>& files, co
         qCWarning(lcProfile).noquote() << "cannot read" << path << ":" << file.errorString();
         return nullptr;
     }
-    auto document = std::make_shared<const Document>(parse(linesOf(bytes)));
+    auto document = std::make_shared<const Document>(documentOf(bytes));
     files.insert(path, {stampOf(info), document});
     return document;
 }
@@ -230,10 +255,10 @@ std::nullopt_t writeFailed(const QString& path, const QString& reason) {
     return std::nullopt;
 }
 
-// Writes `lines` beside `path` and renames the result into place; returns the stamp
-// of the new file, or nothing when the old file had to be kept.
-std::optional<FileStamp> saveLines(const QString& path, const QStringList& lines) {
-    const QByteArray bytes = bytesOf(lines);
+// Writes `document` beside `path` and renames the result into place; returns the
+// stamp of the new file, or nothing when the old file had to be kept.
+std::optional<FileStamp> saveDocument(const QString& path, const Document& document) {
+    const QByteArray bytes = bytesOf(document);
     // The stamp is the written file's, taken before the rename, so that a write by
     // another process right after ours cannot be taken for our content.
     QString error;
@@ -244,7 +269,7 @@ std::optional<FileStamp> saveLines(const QString& path, const QStringList& lines
     return stampOf(*written);
 }
 
-using Edit = std::function<QStringList(const Document&)>;
+using Edit = std::function<Lines(const Document&)>;
 
 // Applies `edit` to the current content of `path` and stores the result when it
 // differs. Fails when the file exists but cannot be read, or cannot be written.
@@ -256,12 +281,12 @@ bool change(const QString& path, const Edit& edit) {
     if (!document) {
         return false;
     }
-    QStringList lines = edit(*document);
+    Lines lines = edit(*document);
     if (lines == document->lines) {
         return true;
     }
-    auto changed = std::make_shared<const Document>(parse(std::move(lines)));
-    const auto stamp = saveLines(absolutePath, changed->lines);
+    auto changed = std::make_shared<const Document>(parse(document->byteOrderMark, std::move(lines)));
+    const auto stamp = saveDocument(absolutePath, *changed);
     if (!stamp) {
         return false;
     }
@@ -309,11 +334,11 @@ bool storable(const QString& path, const QString& section, const QList<QPair<QSt
     return false;
 }
 
-QStringList withSectionAppended(QStringList lines, const QString& section, const QStringList& body) {
-    if (!lines.isEmpty() && !isBlank(lines.last())) {
-        lines.append(QString());
+Lines withSectionAppended(Lines lines, const QString& section, const Lines& body) {
+    if (!lines.isEmpty() && !isBlank(lines.last().text)) {
+        lines.append(Line{});
     }
-    lines.append(headerLine(section));
+    lines.append({headerLine(section)});
     lines += body;
     return lines;
 }
@@ -321,26 +346,26 @@ QStringList withSectionAppended(QStringList lines, const QString& section, const
 // The lines with the body of `section` rebuilt: the lines in `dropped` left out and
 // `added` placed after the last non-blank line that remains, so that blank lines
 // separating the section from the next one stay at its end.
-QStringList withSectionRebuilt(const QStringList& lines, const Section& section, const QSet<qsizetype>& dropped,
-                               const QStringList& added) {
-    QStringList body;
+Lines withSectionRebuilt(const Lines& lines, const Section& section, const QSet<qsizetype>& dropped,
+                         const Lines& added) {
+    Lines body;
     for (qsizetype index = section.headerLine + 1; index < section.endLine; ++index) {
         if (!dropped.contains(index)) {
             body.append(lines[index]);
         }
     }
     qsizetype insertAt = body.size();
-    while (insertAt > 0 && isBlank(body[insertAt - 1])) {
+    while (insertAt > 0 && isBlank(body[insertAt - 1].text)) {
         --insertAt;
     }
     return lines.first(section.headerLine + 1) + body.first(insertAt) + added + body.sliced(insertAt) +
            lines.sliced(section.endLine);
 }
 
-QStringList entryLines(const QList<QPair<QString, QString>>& entries) {
-    QStringList lines;
+Lines entryLines(const QList<QPair<QString, QString>>& entries) {
+    Lines lines;
     for (const auto& [key, value] : entries) {
-        lines.append(entryLine(key, value));
+        lines.append({entryLine(key, value)});
     }
     return lines;
 }
@@ -389,17 +414,17 @@ bool ProfileFile::writeString(const QString& path, const QString& section, const
     if (!storable(path, section, {{key, value}})) {
         return false;
     }
-    return change(path, [&](const Document& document) -> QStringList {
+    return change(path, [&](const Document& document) -> Lines {
         const Section* target = document.findSection(section);
         if (!target) {
-            return withSectionAppended(document.lines, section, {entryLine(key, value)});
+            return withSectionAppended(document.lines, section, {{entryLine(key, value)}});
         }
         if (const Entry* entry = target->findEntry(key)) {
-            QStringList lines = document.lines;
-            lines[entry->line] = entryLine(entry->key, value);
+            Lines lines = document.lines;
+            lines[entry->line].text = entryLine(entry->key, value);
             return lines;
         }
-        return withSectionRebuilt(document.lines, *target, {}, {entryLine(key, value)});
+        return withSectionRebuilt(document.lines, *target, {}, {{entryLine(key, value)}});
     });
 }
 
@@ -408,7 +433,7 @@ bool ProfileFile::writeSection(const QString& path, const QString& section,
     if (!storable(path, section, entries)) {
         return false;
     }
-    return change(path, [&](const Document& document) -> QStringList {
+    return change(path, [&](const Document& document) -> Lines {
         const Section* target = document.findSection(section);
         if (!target) {
             return withSectionAppended(document.lines, section, entryLines(entries));
@@ -426,7 +451,7 @@ bool ProfileFile::canStoreKey(const QString& key) {
 }
 
 bool ProfileFile::deleteKey(const QString& path, const QString& section, const QString& key) {
-    return change(path, [&](const Document& document) -> QStringList {
+    return change(path, [&](const Document& document) -> Lines {
         const Section* target = document.findSection(section);
         if (!target) {
             return document.lines;
@@ -442,8 +467,8 @@ bool ProfileFile::deleteKey(const QString& path, const QString& section, const Q
 }
 
 bool ProfileFile::eraseSection(const QString& path, const QString& section) {
-    return change(path, [&](const Document& document) -> QStringList {
-        QStringList lines;
+    return change(path, [&](const Document& document) -> Lines {
+        Lines lines;
         qsizetype keptFrom = 0;
         for (const Section& candidate : document.sections) {
             if (lookupName(candidate.name) == lookupName(section)) {

@@ -22,9 +22,10 @@ namespace orvia {
 //     written, a bare LF is accepted on read.
 //
 // A change rewrites the whole file beside itself and renames it into place, so a
-// crash leaves either the old or the new file, never a truncated one; lines the
-// change does not concern (comments, blank lines, lines without '=') stay as they
-// were. Parsed files are kept in a process-wide cache for as long as the file's
+// crash leaves either the old or the new file, never a truncated one. Every line the
+// change does not concern keeps its bytes, text that is not UTF-8 (a Latin-1
+// description) and its own line break included, and so does a byte order mark; a
+// changed entry keeps its line break too. Parsed files are kept in a process-wide cache for as long as the file's
 // identity, size and modification time stay the same. All functions are thread-safe;
 // changes made by threads of this process are serialized, changes by other processes
 // are not (the last writer wins, as on Windows).

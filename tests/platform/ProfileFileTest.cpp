@@ -1,3 +1,4 @@
+#include "platform/FileNameBytes.h"
 #include "platform/ProfileFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -201,35 +202,32 @@ TEST(ProfileFileEditTest, ChangesOnlyTheLinesConcerned) {
          [](const QString& p) { return ProfileFile::writeString(p, "Options", "Speed", "5"); },
          "[Options]\r\nSpeed=5\r\n"},
         {"new section goes at the end after a blank line", "[A]\nx=1\n",
-         [](const QString& p) { return ProfileFile::writeString(p, "B", "y", "2"); },
-         "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
+         [](const QString& p) { return ProfileFile::writeString(p, "B", "y", "2"); }, "[A]\nx=1\n\r\n[B]\r\ny=2\r\n"},
         {"existing key keeps its line and spelling", options,
          [](const QString& p) { return ProfileFile::writeString(p, "OPTIONS", "speed", "7"); },
-         "; settings\r\n[Options]\r\nSpeed=7\r\n; about speed\r\nodd line\r\n\r\n[Colors]\r\nBack=0\r\n"},
+         "; settings\n[Options]\nSpeed=7\n; about speed\nodd line\n\n[Colors]\nBack=0\n"},
         {"new key goes after the last non-blank line of its section", options,
          [](const QString& p) { return ProfileFile::writeString(p, "Options", "Mode", "fast"); },
-         "; settings\r\n[Options]\r\nSpeed = 3\r\n; about speed\r\nodd line\r\nMode=fast\r\n\r\n"
-         "[Colors]\r\nBack=0\r\n"},
+         "; settings\n[Options]\nSpeed = 3\n; about speed\nodd line\nMode=fast\r\n\n[Colors]\nBack=0\n"},
         {"new key in the last section", options,
          [](const QString& p) { return ProfileFile::writeString(p, "colors", "Fore", "1"); },
-         "; settings\r\n[Options]\r\nSpeed = 3\r\n; about speed\r\nodd line\r\n\r\n[Colors]\r\nBack=0\r\n"
-         "Fore=1\r\n"},
+         "; settings\n[Options]\nSpeed = 3\n; about speed\nodd line\n\n[Colors]\nBack=0\nFore=1\r\n"},
         {"write goes to the first of two same-named sections", "[A]\nx=1\n[a]\nx=2\n",
-         [](const QString& p) { return ProfileFile::writeString(p, "a", "X", "9"); }, "[A]\r\nx=9\r\n[a]\r\nx=2\r\n"},
-        {"text is UTF-8, the byte order mark is not kept", "\xEF\xBB\xBF[\xC3\x84]\nk=1\n",
+         [](const QString& p) { return ProfileFile::writeString(p, "a", "X", "9"); }, "[A]\nx=9\n[a]\nx=2\n"},
+        {"text is UTF-8, the byte order mark stays", "\xEF\xBB\xBF[\xC3\x84]\nk=1\n",
          [](const QString& p) {
              return ProfileFile::writeString(p, QString::fromUtf8("\xC3\xA4"), "k", QString::fromUtf8("\xC3\xB6"));
          },
-         "[\xC3\x84]\r\nk=\xC3\xB6\r\n"},
+         "\xEF\xBB\xBF[\xC3\x84]\nk=\xC3\xB6\n"},
         {"writeSection replaces the entries and keeps other lines", "[S]\n; keep\nold=1\n\n[T]\nt=1\n",
          [](const QString& p) {
              return ProfileFile::writeSection(p, "s", {{"a", "1"}, {"b", "2"}});
          },
-         "[S]\r\n; keep\r\na=1\r\nb=2\r\n\r\n[T]\r\nt=1\r\n"},
+         "[S]\n; keep\na=1\r\nb=2\r\n\n[T]\nt=1\n"},
         {"deleteKey removes every line of the key in the first section", "[A]\nx=1\ny=2\nX=3\n[a]\nx=4\n",
-         [](const QString& p) { return ProfileFile::deleteKey(p, "a", "x"); }, "[A]\r\ny=2\r\n[a]\r\nx=4\r\n"},
+         [](const QString& p) { return ProfileFile::deleteKey(p, "a", "x"); }, "[A]\ny=2\n[a]\nx=4\n"},
         {"eraseSection removes every same-named section with its lines", "top\n[A]\nx=1\n; c\n\n[B]\ny=2\n[a]\nz=3\n",
-         [](const QString& p) { return ProfileFile::eraseSection(p, "a"); }, "top\r\n[B]\r\ny=2\r\n"},
+         [](const QString& p) { return ProfileFile::eraseSection(p, "a"); }, "top\n[B]\ny=2\n"},
         {"deleting a missing key leaves the file untouched", "[A]\nx=1\n",
          [](const QString& p) { return ProfileFile::deleteKey(p, "A", "y"); }, "[A]\nx=1\n"},
         {"deleting from a missing file creates none", std::nullopt,
@@ -250,6 +248,47 @@ TEST(ProfileFileEditTest, ChangesOnlyTheLinesConcerned) {
             EXPECT_EQ(readFile(path), *c.after);
             EXPECT_EQ(filesIn(folder), QStringList("system.ini"));
         }
+    }
+}
+
+// A descrip.dat as another program left it: a byte order mark, Latin-1 text in a key,
+// a value and a comment, lines ending in LF or CR LF, and no line break after the last
+// line. A change rewrites the line it concerns; every other line keeps its bytes.
+TEST(ProfileFileEditTest, KeepsTheBytesOfEveryLineItDoesNotChange) {
+    const QByteArray head =
+        "\xEF\xBB\xBF; Beschreibungen \xFC"
+        "ber Fotos\n"
+        "[Descriptions]\n";
+    const QByteArray cafe = "/photos/caf\xE9.jpg=>Caf\xE9 au lait<\n";
+    const QByteArray street =
+        "/photos/street.jpg = >Stra\xDF"
+        "e \xA9 1999<\r\n";
+    const QByteArray tail = "\n[Other]\nk = v";
+    const QString cafeKey = FileNameFromBytes("/photos/caf\xE9.jpg");
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> edit;
+        QByteArray after;
+    } cases[] = {
+        {"another entry added",
+         [](const QString& p) { return ProfileFile::writeString(p, "Descriptions", "/n.jpg", ">N<"); },
+         head + cafe + street + "/n.jpg=>N<\r\n" + tail},
+        {"the Latin-1 entry changed keeps its key's bytes and line ending",
+         [&](const QString& p) { return ProfileFile::writeString(p, "Descriptions", cafeKey, ">Tea<"); },
+         head + "/photos/caf\xE9.jpg=>Tea<\n" + street + tail},
+        {"another entry deleted",
+         [](const QString& p) { return ProfileFile::deleteKey(p, "Descriptions", "/photos/street.jpg"); },
+         head + cafe + tail},
+        {"a section added after a last line without a line break",
+         [](const QString& p) { return ProfileFile::writeString(p, "New", "x", "1"); },
+         head + cafe + street + tail + "\r\n\r\n[New]\r\nx=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = freshFolder("profile-bytes") + "/descrip.dat";
+        writeFile(path, head + cafe + street + tail);
+        ASSERT_TRUE(c.edit(path));
+        EXPECT_EQ(readFile(path), c.after);
     }
 }
 
