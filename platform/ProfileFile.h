@@ -18,8 +18,8 @@ namespace orvia {
 //     section belong to none and are never found;
 //   - values are read trimmed, with one pair of enclosing quotes ("..." or '...')
 //     removed;
-//   - text is UTF-8 (a leading byte order mark is skipped); lines end in CR LF when
-//     written, a bare LF is accepted on read.
+//   - text is UTF-8 (a leading byte order mark is skipped); the lines a change
+//     writes end in CR LF, a bare LF is accepted on read.
 //
 // A change rewrites the whole file beside itself and renames it into place, so a
 // crash leaves either the old or the new file, never a truncated one. Every line the

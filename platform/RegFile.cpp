@@ -111,31 +111,43 @@ std::optional<QString> decodeHexString(const QString& hex) {
     return text;
 }
 
-class Importer {
-public:
-    explicit Importer(RegistryStore& store) : store_(store) {}
+// One change a ".reg" text asks for. The whole text is read into changes before the
+// store is touched, so that the write lock is held for the writes alone.
+struct RegChange {
+    enum class Kind { CreateKey, DeleteKey, WriteString, WriteInteger, DeleteValue };
+    Kind kind;
+    int line;
+    RegistryRoot root;
+    QString key;
+    QString name;  // the value's; for a key, its name as the text spells it
+    QString text;
+    quint32 integer = 0;
+};
 
-    void apply(int number, const QString& line) {
+class RegTextReader {
+public:
+    void read(int number, const QString& line) {
         if (line.isEmpty() || line.startsWith(u';')) {
             return;
         }
         if (line.startsWith(u'[')) {
-            openSection(number, line);
+            readSection(number, line);
         } else if (!hasKey_) {
             fail(number, QStringLiteral("value outside of a key"));
         } else {
-            applyValue(number, line);
+            readValue(number, line);
         }
     }
 
+    QList<RegChange> changes;
     RegImportResult result;
 
-private:
     void fail(int number, const QString& what) {
         result.errors.append(QStringLiteral("line %1: %2").arg(number).arg(what));
     }
 
-    void openSection(int number, const QString& line) {
+private:
+    void readSection(int number, const QString& line) {
         hasKey_ = false;
         if (!line.endsWith(u']')) {
             fail(number, QStringLiteral("unterminated key name"));
@@ -152,20 +164,16 @@ private:
             return;
         }
         ++result.keysTouched;
-        if (deletion) {
-            store_.deleteKey(rooted->first, rooted->second);
-            return;
+        const auto kind = deletion ? RegChange::Kind::DeleteKey : RegChange::Kind::CreateKey;
+        changes.append({kind, number, rooted->first, rooted->second, name, {}});
+        if (!deletion) {
+            root_ = rooted->first;
+            key_ = rooted->second;
+            hasKey_ = true;
         }
-        if (!store_.createKey(rooted->first, rooted->second)) {
-            fail(number, QStringLiteral("cannot create \"%1\"").arg(name));
-            return;
-        }
-        root_ = rooted->first;
-        key_ = rooted->second;
-        hasKey_ = true;
     }
 
-    void applyValue(int number, const QString& line) {
+    void readValue(int number, const QString& line) {
         qsizetype pos = 0;
         QString name;
         if (line.startsWith(u'@')) {
@@ -186,13 +194,13 @@ private:
             fail(number, QStringLiteral("expected \"=\""));
             return;
         }
-        writeData(number, name, data.mid(1).trimmed());
+        readData(number, name, data.mid(1).trimmed());
     }
 
-    void writeData(int number, const QString& name, const QString& data) {
-        bool written = false;
+    void readData(int number, const QString& name, const QString& data) {
+        RegChange change{RegChange::Kind::DeleteValue, number, root_, key_, name, {}};
         if (data == u'-') {
-            written = store_.deleteValue(root_, key_, name);
+            changes.append(change);
         } else if (data.startsWith(u'"')) {
             qsizetype pos = 0;
             const auto text = readQuoted(data, pos);
@@ -200,38 +208,71 @@ private:
                 fail(number, QStringLiteral("unterminated string"));
                 return;
             }
-            written = store_.writeString(root_, key_, name, *text);
+            change.kind = RegChange::Kind::WriteString;
+            change.text = *text;
+            changes.append(change);
         } else if (data.startsWith(QStringLiteral("dword:"), Qt::CaseInsensitive)) {
             bool ok = false;
-            const uint value = data.mid(6).toUInt(&ok, 16);
+            change.integer = data.mid(6).toUInt(&ok, 16);
             if (!ok) {
                 fail(number, QStringLiteral("invalid dword"));
                 return;
             }
-            written = store_.writeInteger(root_, key_, name, value);
+            change.kind = RegChange::Kind::WriteInteger;
+            changes.append(change);
         } else if (data.startsWith(QStringLiteral("hex(1):"), Qt::CaseInsensitive)) {
             const auto text = decodeHexString(data.mid(7));
             if (!text) {
                 fail(number, QStringLiteral("invalid hex string"));
                 return;
             }
-            written = store_.writeString(root_, key_, name, *text);
+            change.kind = RegChange::Kind::WriteString;
+            change.text = *text;
+            changes.append(change);
         } else {
             fail(number, QStringLiteral("unsupported value type"));
-            return;
         }
-        if (!written) {
-            fail(number, QStringLiteral("cannot write \"%1\"").arg(name));
-            return;
-        }
-        ++result.valuesWritten;
     }
 
-    RegistryStore& store_;
     RegistryRoot root_ = RegistryRoot::CurrentUser;
     QString key_;
     bool hasKey_ = false;
 };
+
+bool writeChange(RegistryStore& store, const RegChange& change) {
+    switch (change.kind) {
+    case RegChange::Kind::CreateKey: return store.createKey(change.root, change.key);
+    case RegChange::Kind::DeleteKey: store.deleteKey(change.root, change.key); return true;
+    case RegChange::Kind::WriteString: return store.writeString(change.root, change.key, change.name, change.text);
+    case RegChange::Kind::WriteInteger: return store.writeInteger(change.root, change.key, change.name, change.integer);
+    case RegChange::Kind::DeleteValue: return store.deleteValue(change.root, change.key, change.name);
+    }
+    return false;
+}
+
+// Applies the changes in one batch. The values of a key that could not be made are
+// reported as lying outside of a key, as they do.
+void writeChanges(RegistryStore& store, RegTextReader& reader) {
+    const RegistryStore::Batch batch(store);
+    bool keyMade = true;
+    for (const RegChange& change : reader.changes) {
+        const bool isKey = change.kind == RegChange::Kind::CreateKey || change.kind == RegChange::Kind::DeleteKey;
+        if (!isKey && !keyMade) {
+            reader.fail(change.line, QStringLiteral("value outside of a key"));
+            continue;
+        }
+        const bool written = writeChange(store, change);
+        if (change.kind == RegChange::Kind::CreateKey) {
+            keyMade = written;
+        }
+        if (!written) {
+            const QString what = isKey ? QStringLiteral("cannot create \"%1\"") : QStringLiteral("cannot write \"%1\"");
+            reader.fail(change.line, what.arg(change.name));
+        } else if (!isKey) {
+            ++reader.result.valuesWritten;
+        }
+    }
+}
 
 }  // namespace
 
@@ -258,17 +299,17 @@ QString ExportRegText(const RegistryStore& store, const std::optional<std::pair<
 
 RegImportResult ImportRegText(RegistryStore& store, const QByteArray& content) {
     const QList<std::pair<int, QString>> lines = logicalLines(decode(content));
-    Importer importer(store);
+    RegTextReader reader;
     const auto firstLine = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.second.isEmpty(); });
     if (firstLine == lines.end() || (firstLine->second != kHeader && firstLine->second != kOldHeader)) {
-        importer.result.errors.append(QStringLiteral("line 1: not a registry file (expected \"%1\")").arg(kHeader));
-        return importer.result;
+        reader.fail(1, QStringLiteral("not a registry file (expected \"%1\")").arg(kHeader));
+        return reader.result;
     }
-    RegistryStore::Batch batch(store);
     for (auto it = std::next(firstLine); it != lines.end(); ++it) {
-        importer.apply(it->first, it->second);
+        reader.read(it->first, it->second);
     }
-    return importer.result;
+    writeChanges(store, reader);
+    return reader.result;
 }
 
 }  // namespace orvia

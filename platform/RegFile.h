@@ -25,7 +25,9 @@ struct RegImportResult {
 // Applies a ".reg" text (UTF-8, or UTF-16 with its byte-order mark; "REGEDIT4" too):
 // creates keys, writes values, and honours "[-key]" and "name"=- deletions. Lines
 // that cannot be read are reported and skipped; the rest is applied in one batch,
-// which the store takes whole or, when one of its writes fails, not at all.
+// which the store takes whole or, when one of its writes fails, not at all. The text
+// is read whole before the batch begins, so the store's write lock is held only for
+// the writes, and other programs wait for those alone.
 RegImportResult ImportRegText(RegistryStore& store, const QByteArray& content);
 
 }  // namespace orvia

@@ -16,7 +16,6 @@ namespace orvia {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 15000;
 constexpr int kBusyRetryMs = 5;
 constexpr int kSchemaVersion = 1;
 constexpr QChar kSeparator = u'\\';
@@ -187,7 +186,7 @@ bool RegistryStore::openDatabase() {
     if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr) != SQLITE_OK) {
         return false;
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, int(kLockWait.count()));
     // WAL keeps readers and the writer out of each other's way; with NORMAL sync a
     // crash or power cut may drop the newest commit but never damages the file.
     return enableWriteAheadLog() && execute("PRAGMA synchronous=NORMAL") && execute("PRAGMA foreign_keys=ON");
@@ -197,7 +196,7 @@ bool RegistryStore::openDatabase() {
 // handler for that: two programs opening a new store at the same moment would see one
 // of them fail. The one that finds the store busy tries again for the usual time.
 bool RegistryStore::enableWriteAheadLog() const {
-    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    const QDeadlineTimer deadline(kLockWait);
     for (;;) {
         const int result = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (result == SQLITE_OK) {
@@ -242,19 +241,21 @@ void RegistryStore::logError(const char* what) const {
     qCWarning(lcRegistry) << what << "failed:" << (db_ ? sqlite3_errmsg(db_) : "store not open");
 }
 
-bool RegistryStore::beginWrite() {
-    if (!db_) {
+bool RegistryStore::beginWrite(std::chrono::milliseconds lockWait) {
+    if (!db_ || refusedBatches_ > 0) {
         return false;
     }
     if (batchDepth_++ > 0) {
         return true;
     }
     batchFailed_ = false;
-    if (execute("BEGIN IMMEDIATE")) {
-        return true;
+    sqlite3_busy_timeout(db_, int(lockWait.count()));
+    const bool began = execute("BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(db_, int(kLockWait.count()));
+    if (!began) {
+        batchDepth_ = 0;
     }
-    batchDepth_ = 0;
-    return false;
+    return began;
 }
 
 bool RegistryStore::endWrite(bool success) {
@@ -274,14 +275,21 @@ bool RegistryStore::endWrite(bool success) {
     return false;
 }
 
-RegistryStore::Batch::Batch(RegistryStore& store) : store_(store) {
+RegistryStore::Batch::Batch(RegistryStore& store) : Batch(store, kLockWait) {}
+
+RegistryStore::Batch::Batch(RegistryStore& store, std::chrono::milliseconds lockWait) : store_(store) {
     store_.mutex_.lock();
-    store_.beginWrite();
+    began_ = store_.beginWrite(lockWait);
+    if (!began_) {
+        ++store_.refusedBatches_;
+    }
 }
 
 RegistryStore::Batch::~Batch() {
-    if (store_.batchDepth_ > 0) {
+    if (began_) {
         store_.endWrite(true);
+    } else {
+        --store_.refusedBatches_;
     }
     store_.mutex_.unlock();
 }
@@ -297,6 +305,14 @@ std::optional<qint64> RegistryStore::keyId(RegistryRoot root, const QString& fol
 
 std::optional<qint64> RegistryStore::ensureKey(RegistryRoot root, const QString& key) {
     const QStringList parts = NormalizedKeyPath(key).split(kSeparator, Qt::SkipEmptyParts);
+    if (parts.size() > kMaxKeyDepth) {
+        qCWarning(lcRegistry) << "refusing a key" << parts.size() << "levels deep; the store holds" << kMaxKeyDepth;
+        return std::nullopt;
+    }
+    // A key that exists costs one look-up, not one statement per level.
+    if (const auto existing = keyId(root, folded(parts.join(kSeparator)))) {
+        return existing;
+    }
     QString path;
     for (const QString& part : parts) {
         path = path.isEmpty() ? part : path + kSeparator + part;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -68,16 +69,30 @@ public:
 
     // Makes every write while it lives one transaction: a whole settings save is
     // one commit, and other programs see all of it or nothing. Batches nest.
+    // When another program holds the store's write lock, the batch waits for it, by
+    // default as long as any write does, or at most `lockWait`; a batch that could not
+    // begin makes every write inside it fail at once instead of each waiting again.
     class Batch {
     public:
         explicit Batch(RegistryStore& store);
+        Batch(RegistryStore& store, std::chrono::milliseconds lockWait);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
+        bool began() const { return began_; }
+
     private:
         RegistryStore& store_;
+        bool began_ = false;
     };
+
+    // How long a write waits for another program's write to end before it fails.
+    static constexpr std::chrono::milliseconds kLockWait{15000};
+    // The deepest key the store holds, as on Windows: a key path costs the store its
+    // length for every level, so a key thousands of levels deep would fill the disk
+    // and hold the write lock for minutes.
+    static constexpr int kMaxKeyDepth = 512;
 
 private:
     class Statement;
@@ -89,7 +104,7 @@ private:
     sqlite3_stmt* prepared(const char* sql) const;
     bool initialiseSchema();
     bool execute(const char* sql) const;
-    bool beginWrite();
+    bool beginWrite(std::chrono::milliseconds lockWait = kLockWait);
     bool endWrite(bool success);
     std::optional<qint64> keyId(RegistryRoot root, const QString& foldedKey) const;
     std::optional<qint64> ensureKey(RegistryRoot root, const QString& key);
@@ -104,6 +119,7 @@ private:
     mutable std::unordered_map<const char*, sqlite3_stmt*> statements_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    int refusedBatches_ = 0;  // batches alive that could not begin
 };
 
 // "HKEY_CURRENT_USER", "HKEY_CLASSES_ROOT", "HKEY_LOCAL_MACHINE".

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -33,12 +34,16 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <chrono>
 
 namespace orvia {
 
 namespace {
 
 constexpr int kCommenceDelayMs = 70;
+// How long the end of a run waits for another program's write to the settings store
+// before it gives the position up; the window is gone by then.
+constexpr std::chrono::milliseconds kFilePositionLockWait{1000};
 constexpr int kButtonSize = 24;
 constexpr int kButtonTop = 6;
 constexpr int kButtonPanelWidth = 272;
@@ -579,12 +584,25 @@ void TdlgScreenSaver::FormClose() {
     if (engine_->runMode() == RunMode::Configure) {
         return;
     }
-    const int position = engine_->currentIndex() + 1;
+    // The desktop comes back before the settings store is touched: another program
+    // holding its write lock may cost the position, never a frozen screen.
+    hide();
+    QGuiApplication::sync();
+    storeFilePosition(engine_->currentIndex() + 1);
+}
+
+void TdlgScreenSaver::storeFilePosition(int position) {
+    // The next run resumes from the position stored before when this one is lost.
+    const RegistryStore::Batch batch(RegistryStore::current(), kFilePositionLockWait);
+    if (!batch.began()) {
+        qCWarning(lcRun) << "cannot store the file position" << position
+                         << ": the settings store stayed busy with another program's write";
+        return;
+    }
     try {
         WriteMakerRegString(QStringLiteral("Orvia"), QString(), QStringLiteral("FilePosition"),
                             QString::number(position));
     } catch (const std::exception& error) {
-        // The next run then resumes from the position stored before.
         qCWarning(lcRun) << "cannot store the file position:" << error.what();
     }
 }

@@ -91,6 +91,7 @@ private:
     QToolButton* addToolButton(QWidget* parent, int x, const QString& hint, const QIcon& icon);
     void FormShow();
     void FormClose();
+    void storeFilePosition(int position);
     void CommenceTimerTimer();
     void popSSPopup(const QPoint& at);
     void ieSSMouseDown(Qt::MouseButton button, const QPoint& at);

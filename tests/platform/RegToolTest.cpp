@@ -4,7 +4,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <chrono>
 
 namespace orvia {
 namespace {
@@ -72,6 +74,41 @@ TEST_F(RegTool, ExportWritesTheRegTextFormAndImportRestoresIt) {
     EXPECT_TRUE(runTool({"query", kOrvia, "Flags"}).out.contains("REG_DWORD    0xa"));
 }
 
+// A ".reg" text with `values` values under a key `depth` levels below `key`.
+QByteArray deepRegText(const QString& key, int depth, int values) {
+    QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n[" + key.toUtf8() +
+                      QByteArray("\\Level").repeated(depth) + "]\r\n";
+    for (int i = 0; i < values; ++i) {
+        text += "\"v" + QByteArray::number(i) + "\"=\"value " + QByteArray::number(i) + "\"\r\n";
+    }
+    return text;
+}
+
+TEST_F(RegTool, AnImportOfADeepKeyLetsAnotherWriterInAtOnce) {
+    const QString file = test::freshFolder("reg") + "/deep.reg";
+    test::writeFile(file, deepRegText(kOrvia, 500, 1000));
+    RegistryStore otherProgram(RegistryStore::defaultPath());
+    QProcess import;
+    import.start(ORVIA_REG_TOOL, {"import", file});
+    ASSERT_TRUE(import.waitForStarted());
+    // Probes until the import holds the write lock, or is done with it.
+    for (;;) {
+        const bool importHoldsTheLock = !RegistryStore::Batch(otherProgram, std::chrono::milliseconds(0)).began();
+        if (importHoldsTheLock || import.state() == QProcess::NotRunning || import.waitForFinished(1)) {
+            break;
+        }
+    }
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(otherProgram.writeString(RegistryRoot::CurrentUser, kOrvia.section('\\', 1), "Other", "1"));
+    EXPECT_LT(waited.elapsed(), 2000) << "another writer waited for the import";
+    ASSERT_TRUE(import.state() == QProcess::NotRunning || import.waitForFinished(30000));
+    EXPECT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
+    const QString deepKey = kOrvia + QString("\\Level").repeated(500);
+    EXPECT_TRUE(runTool({"query", deepKey, "v999"}).out.contains("value 999"));
+}
+
 TEST_F(RegTool, DeleteRemovesOneValue) {
     runTool({"set", kOrvia, "A", "1"});
     runTool({"set", kOrvia, "B", "2"});
@@ -90,6 +127,12 @@ TEST_F(RegTool, BadInputIsRefusedWithAMessage) {
     const ToolResult result = runTool({"import", file});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("not a registry file"));
+
+    test::writeFile(file, deepRegText(kOrvia, 600, 1));
+    const ToolResult tooDeep = runTool({"import", file});
+    EXPECT_EQ(tooDeep.exitCode, 1);
+    EXPECT_TRUE(tooDeep.err.contains("line 3: cannot create")) << tooDeep.err.toStdString();
+    EXPECT_EQ(runTool({"query", kOrvia + "\\Level"}).exitCode, 1) << "no level of a refused key is made";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <chrono>
+#include <optional>
 
 namespace orvia {
 namespace {
@@ -102,6 +105,28 @@ TEST_F(RegistryStoreTest, ABatchIsOneTransaction) {
     }
     RegistryStore other(path);
     EXPECT_EQ(other.valueNames(HKCU, "K"), (QStringList{"a", "b"}));
+}
+
+// Another connection's open transaction holds the write lock as another program would.
+TEST_F(RegistryStoreTest, ABatchThatCannotBeginWaitsOnlyItsOwnTimeAndFailsItsWritesAtOnce) {
+    RegistryStore otherProgram(path);
+    std::optional<RegistryStore::Batch> writeLock(std::in_place, otherProgram);
+    ASSERT_TRUE(otherProgram.writeString(HKCU, "Other", "busy", "1"));
+
+    QElapsedTimer waited;
+    waited.start();
+    {
+        const RegistryStore::Batch batch(store, std::chrono::milliseconds(200));
+        EXPECT_FALSE(batch.began());
+        EXPECT_FALSE(store.createKey(HKCU, "K"));
+        EXPECT_FALSE(store.writeString(HKCU, "K", "a", "1"));
+    }
+    EXPECT_LT(waited.elapsed(), 2000) << "a write inside the batch waited for the lock again";
+
+    writeLock.reset();
+    const RegistryStore::Batch batch(store, std::chrono::milliseconds(200));
+    EXPECT_TRUE(batch.began());
+    EXPECT_TRUE(store.writeString(HKCU, "K", "a", "1"));
 }
 
 TEST(RegistryStoreRecovery, ADamagedFileIsSetAsideAndANewStoreWorks) {

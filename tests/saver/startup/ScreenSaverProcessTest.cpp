@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <optional>
 
 namespace orvia {
 namespace {
@@ -90,6 +92,29 @@ TEST_F(ScreenSaverProcessOnX11, PlaysTheSamplesAndEndsWhenThePointerMovesTooFar)
     ASSERT_TRUE(program.waitForFinished(10000)) << "6 pixels end the run";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(ReadRegString(kSettingsKey, "FilePosition"), "1") << "the first row was on screen";
+}
+
+// Another program holding the settings store's write lock (here a transaction of this
+// test process, left open) neither keeps the run's window on the screen nor the run
+// from ending: the window goes first, and the position it could not store is logged.
+TEST_F(ScreenSaverProcessOnX11, EndsAtOnceWhileAnotherProgramHoldsTheStoresWriteLock) {
+    QProcess program;
+    ASSERT_NO_FATAL_FAILURE(startRun(program));
+    RegistryStore otherProgram(RegistryStore::defaultPath());
+    std::optional<RegistryStore::Batch> writeLock(std::in_place, otherProgram);
+    ASSERT_TRUE(otherProgram.writeString(RegistryRoot::CurrentUser, "Software\\Other", "Busy", "1"));
+
+    QElapsedTimer sinceTheMove;
+    xdotool({"mousemove", "106", "100"});
+    sinceTheMove.start();
+    EXPECT_TRUE(pollUntil([] { return !coversTheScreenWithAPhoto(); }, 3000))
+        << "the window was still on the screen after " << sinceTheMove.elapsed() << " ms";
+    EXPECT_TRUE(program.waitForFinished(5000)) << "the run had not ended after " << sinceTheMove.elapsed() << " ms";
+    writeLock.reset();
+    program.waitForFinished(60000);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardError().contains("cannot store the file position"));
+    EXPECT_EQ(ReadRegString(kSettingsKey, "FilePosition"), "") << "the store was never free during the run's end";
 }
 
 // The run holds the keyboard: a key typed on the X server reaches it even while another
