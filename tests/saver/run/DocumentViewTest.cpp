@@ -290,7 +290,14 @@ protected:
             GTEST_SKIP() << "needs setpriv to run as a normal user";
         }
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The user neither turned the sandbox off, as this process may have done for
+        // root, nor may reach root's X display.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QTWEBENGINE_DISABLE_SANDBOX", "DISPLAY", "XAUTHORITY"}) {
+            environment.remove(name);
+        }
         QProcess child;
+        child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(setpriv,
                     {"--reuid=65534", "--regid=65534", "--clear-groups", "--", QCoreApplication::applicationFilePath(),
