@@ -7,8 +7,8 @@
 int main(int argc, char** argv) {
     orvia::IdleHook::PrepareEventDispatcher();
     const orvia::InstanceLock instance(QStringLiteral("Orvia Launcher Semaphore"));
-    if (instance.alreadyExists()) {
-        return 0;
+    if (!instance.held()) {
+        return instance.exitCodeWithoutLock();
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvia"));

@@ -20,12 +20,14 @@ QString InstanceLock::lockFilePath(const QString& name) {
 InstanceLock::InstanceLock(const QString& name) {
     const QString path = lockFilePath(name);
     if (path.isEmpty()) {
-        qCWarning(lcInstance) << "no private folder for the lock" << name << "- running without it";
+        qCCritical(lcInstance) << "not starting:" << name << "needs a lock in a private temporary folder, and"
+                               << "no private temporary folder could be made (see $XDG_RUNTIME_DIR, $TMPDIR and"
+                               << "$XDG_CACHE_HOME)";
         return;
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        qCWarning(lcInstance) << "cannot open" << path << strerror(errno) << "- running without the lock";
+        qCCritical(lcInstance) << "not starting: cannot open the lock" << path << strerror(errno);
         return;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -34,7 +36,7 @@ InstanceLock::InstanceLock(const QString& name) {
     }
     alreadyExists_ = errno == EWOULDBLOCK;
     if (!alreadyExists_) {
-        qCWarning(lcInstance) << "cannot lock" << path << strerror(errno);
+        qCCritical(lcInstance) << "not starting: cannot lock" << path << strerror(errno);
     }
     ::close(fd);
 }

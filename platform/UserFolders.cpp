@@ -32,23 +32,44 @@ QString standardOr(QStandardPaths::StandardLocation location, const QString& fal
     return withSlash(home + u'/' + fallbackName);
 }
 
-// Creates `folder` with mode 0700 when missing and checks that it is ours alone.
+// Creates `folder` with mode 0700 when missing and checks that it is ours alone. A
+// folder that someone else owns or could write into may hold files they planted, so
+// it is refused rather than repaired; a relative name would be the current folder.
 bool isPrivateFolder(const QString& folder) {
+    if (!QDir::isAbsolutePath(folder)) {
+        return false;
+    }
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        qCWarning(lcFolders) << "cannot create" << folder << strerror(errno);
+        qCDebug(lcFolders) << "cannot create" << folder << strerror(errno);
         return false;
     }
     struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
-        qCWarning(lcFolders) << "refusing temporary folder not owned by this user:" << folder;
-        return false;
-    }
-    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
-        qCWarning(lcFolders) << "cannot make" << folder << "private:" << strerror(errno);
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 077) != 0) {
+        qCDebug(lcFolders) << "refusing temporary folder not private to this user:" << folder;
         return false;
     }
     return true;
+}
+
+QString usualPrivateTemp() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists()) {
+        return withSlash(runtime) + QStringLiteral("orvia");
+    }
+    const QString temp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+    return withSlash(temp) + QStringLiteral("orvia-%1").arg(::getuid());
+}
+
+// Under the user's cache folder, where nobody else can take the name first. The same
+// folder for every process of the user, so that they still find each other's lock.
+QString fallbackPrivateTemp() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache)) {
+        return {};
+    }
+    return withSlash(cache) + QStringLiteral("orvia-temp");
 }
 
 }  // namespace
@@ -67,15 +88,11 @@ QString WindowsFolder() {
 }
 
 QString PrivateTemp() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString folder;
-    if (!runtime.isEmpty() && QDir(runtime).exists()) {
-        folder = withSlash(runtime) + QStringLiteral("orvia");
-    } else {
-        const QString temp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
-        folder = withSlash(temp) + QStringLiteral("orvia-%1").arg(::getuid());
+    if (const QString usual = usualPrivateTemp(); isPrivateFolder(usual)) {
+        return withSlash(usual);
     }
-    return isPrivateFolder(folder) ? withSlash(folder) : QString();
+    const QString fallback = fallbackPrivateTemp();
+    return isPrivateFolder(fallback) ? withSlash(fallback) : QString();
 }
 
 QString Pictures() {

@@ -13,9 +13,10 @@ QString CommonCache();
 // $XDG_DATA_HOME/orvia/windows/: holds system.ini, win.ini and the wallpaper bitmap.
 QString WindowsFolder();
 // A temporary folder only this user can enter: $XDG_RUNTIME_DIR/orvia/, else
-// $TMPDIR (or /tmp) + /orvia-<uid>/. Created with mode 0700; refused (empty) when
-// someone else owns it or it is not a plain folder, so that fixed file names in it
-// cannot be planted or read by others.
+// $TMPDIR (or /tmp) + /orvia-<uid>/. Created with mode 0700; when someone else owns
+// it, it is no plain folder or others may enter it, $XDG_CACHE_HOME/orvia-temp/ under
+// the same rules instead, so that fixed file names in it cannot be planted or read by
+// others. Empty when neither can be had; never the current folder.
 QString PrivateTemp();
 // The XDG pictures and documents folders, else ~/Pictures and ~/Documents.
 QString Pictures();

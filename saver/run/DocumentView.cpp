@@ -13,6 +13,8 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #endif
 
@@ -31,6 +33,50 @@ void disableSandboxForRoot() {
 #endif
 
 }  // namespace
+
+#ifdef ORVIA_HAVE_WEBENGINE
+
+// A document comes from a folder of photos nobody vetted: the page loads the document
+// it was given and nothing else, neither the user's other files nor anything from the
+// network, whether by markup or by going on to another address. Refused navigations
+// leave the document shown.
+class DocumentPage : public QWebEnginePage {
+public:
+    explicit DocumentPage(QObject* parent) : QWebEnginePage(parent), requestFilter_(*this) {
+        setUrlRequestInterceptor(&requestFilter_);
+    }
+    ~DocumentPage() override { setUrlRequestInterceptor(nullptr); }
+    DocumentPage(const DocumentPage&) = delete;
+    DocumentPage& operator=(const DocumentPage&) = delete;
+
+    void setDocument(const QUrl& document) { document_ = document.adjusted(QUrl::RemoveFragment); }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return allows(url); }
+
+private:
+    class RequestFilter : public QWebEngineUrlRequestInterceptor {
+    public:
+        explicit RequestFilter(const DocumentPage& page) : page_(page) {}
+        void interceptRequest(QWebEngineUrlRequestInfo& info) override { info.block(!page_.allows(info.requestUrl())); }
+
+    private:
+        const DocumentPage& page_;
+    };
+
+    bool allows(const QUrl& url) const {
+        if (url.adjusted(QUrl::RemoveFragment) == document_ || url == QUrl(QStringLiteral("about:blank"))) {
+            return true;
+        }
+        qCInfo(lcDocumentView) << "Refused" << url << "asked for by" << document_;
+        return false;
+    }
+
+    RequestFilter requestFilter_;
+    QUrl document_;
+};
+
+#endif
 
 DocumentView::DocumentView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -68,10 +114,16 @@ void DocumentView::reportLoadEnd(bool ok, const QString& error) {
 void DocumentView::createWebView() {
     disableSandboxForRoot();
     webView_ = new QWebEngineView(this);
+    page_ = new DocumentPage(webView_);
+    webView_->setPage(page_);
     QWebEngineSettings* settings = webView_->settings();
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
-    connect(webView_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         const bool ended = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
                            info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
         if (ended && !documentUrl_.isEmpty() && info.url() == documentUrl_) {
@@ -88,6 +140,7 @@ bool DocumentView::ShowDocument(const QString& fileName) {
         return false;
     }
     documentUrl_ = LocalFileUrl(QDir::current().absoluteFilePath(fileName));
+    page_->setDocument(documentUrl_);
     webView_->load(documentUrl_);
     return true;
 }

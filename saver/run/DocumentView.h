@@ -8,8 +8,11 @@ class QWebEngineView;
 
 namespace orvia {
 
+class DocumentPage;
+
 // The HTML view of the extra-formats window: shows documents (HTML, XHTML, MHT, PDF)
-// filling itself, through Qt WebEngine when the program was built with it.
+// filling itself, through Qt WebEngine when the program was built with it. A document
+// is shown as it is, without running its scripts or loading anything but itself.
 class DocumentView : public QWidget {
     Q_OBJECT
 
@@ -43,7 +46,8 @@ private:
     void reportLoadEnd(bool ok, const QString& error);
 
     QWebEngineView* webView_ = nullptr;
-    QUrl documentUrl_;  // empty while no document is shown
+    DocumentPage* page_ = nullptr;  // a child of the web view
+    QUrl documentUrl_;              // empty while no document is shown
 };
 
 }  // namespace orvia

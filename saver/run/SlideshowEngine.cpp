@@ -139,8 +139,11 @@ bool SlideshowEngine::stepDisplay(bool back) {
     return back ? grid.PreviousInOrder() : grid.NextInOrder();
 }
 
+// Without a private temporary folder there is no file of ours to delete.
 void SlideshowEngine::DeletePOPFile() {
-    DeleteFileIfExists(TempFolder() + QStringLiteral("~pop.bmp"));
+    if (const QString temp = TempFolder(); !temp.isEmpty()) {
+        DeleteFileIfExists(temp + QStringLiteral("~pop.bmp"));
+    }
 }
 
 int SlideshowEngine::fileCount() {

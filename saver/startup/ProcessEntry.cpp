@@ -27,14 +27,14 @@ ProcessEntry::ProcessEntry(const CommandLine& commandLine)
 
 // Changing the Windows 9x password has no counterpart here: that mode ends at once,
 // before any lock, window or setting. The other modes run once per user at a time;
-// a second start ends silently.
+// a second start ends silently, and one that cannot take the lock does not start.
 int ProcessEntry::run(int& argc, char** argv) {
     if (runMode_ == RunMode::ChangePassword) {
         return 0;
     }
     const InstanceLock instance(kInstanceLockName);
-    if (instance.alreadyExists()) {
-        return 0;
+    if (!instance.held()) {
+        return instance.exitCodeWithoutLock();
     }
     DocumentView::PrepareApplication();
     QApplication application(argc, argv);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 namespace orvia {
 namespace {
@@ -28,29 +29,45 @@ TEST(UserFolders, PrivateTempFallsBackToTmpdirPerUser) {
     test::ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
     test::ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp));
     const QString expected = temp + QStringLiteral("/orvia-%1/").arg(::getuid());
-
-    // A folder left open to others is closed again.
-    QDir().mkpath(expected);
-    ::chmod(QFile::encodeName(expected).constData(), 0777);
     EXPECT_EQ(UserFolders::PrivateTemp(), expected);
     EXPECT_EQ(modeOf(expected), 0700u);
 }
 
-TEST(UserFolders, PrivateTempRefusesAFolderOfAnotherUserOrALink) {
+// Whoever could write into the usual folder may have planted files in it, so the
+// programs keep theirs in a private folder of their own, the same one each time.
+TEST(UserFolders, PrivateTempFallsBackToAnotherPrivateFolderWhenTheUsualOneIsTaken) {
     const QString temp = test::freshFolder("tmp");
     test::ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
     test::ScopedEnv tmpdir("TMPDIR", QFile::encodeName(temp));
-    const QString planted = temp + QStringLiteral("/orvia-%1").arg(::getuid());
-
-    ASSERT_TRUE(QFile::link(test::freshFolder("elsewhere"), planted));
-    EXPECT_EQ(UserFolders::PrivateTemp(), QString());
-    QFile::remove(planted);
-
-    QDir().mkpath(planted);
-    if (::chown(QFile::encodeName(planted).constData(), 65534, 65534) != 0) {
-        GTEST_SKIP() << "cannot give the folder to another user here";
+    const QString usual = temp + QStringLiteral("/orvia-%1").arg(::getuid());
+    const std::function<bool()> spoilers[] = {
+        [&] { return QFile::link(test::freshFolder("elsewhere"), usual); },
+        [&] { return QFile(usual).open(QIODevice::WriteOnly); },
+        [&] { return QDir().mkpath(usual) && ::chmod(QFile::encodeName(usual).constData(), 0777) == 0; },
+        [&] { return QDir().mkpath(usual) && ::chown(QFile::encodeName(usual).constData(), 65534, 65534) == 0; },
+    };
+    bool couldNotGiveItAway = false;
+    for (std::size_t i = 0; i < std::size(spoilers); ++i) {
+        SCOPED_TRACE(i);
+        QFile::remove(usual);
+        QDir(usual).removeRecursively();
+        if (!spoilers[i]()) {
+            couldNotGiveItAway = true;
+            continue;
+        }
+        const QString folder = UserFolders::PrivateTemp();
+        ASSERT_TRUE(folder.startsWith(u'/')) << folder.toStdString();
+        EXPECT_FALSE(folder.startsWith(usual));
+        EXPECT_EQ(UserFolders::PrivateTemp(), folder);
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_uid, ::getuid());
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
     }
-    EXPECT_EQ(UserFolders::PrivateTemp(), QString());
+    if (couldNotGiveItAway) {
+        GTEST_SKIP() << "cannot give a folder to another user here";
+    }
 }
 
 TEST(UserFolders, PicturesFollowTheUserDirsFile) {

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <memory>
@@ -12,9 +13,9 @@ const QString kProgram = QStringLiteral(ORVIA_PROGRAM_DIR "/Orvia.scr");
 constexpr int kWaitMilliseconds = 30000;
 
 // Orvia.scr in the test's own home, headless, telling on stderr when it has started.
-std::unique_ptr<QProcess> startProgram(const QStringList& arguments) {
+std::unique_ptr<QProcess> startProgram(const QStringList& arguments,
+                                       QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
     auto program = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_LOGGING_RULES", "orvia.startup.process.debug=true");
     program->setProcessEnvironment(environment);
@@ -72,6 +73,38 @@ TEST(ProcessEntry, RunsOnceAtATimeAndAgainAfterTheFirstIsKilled) {
     const auto next = startProgram({"/c"});
     EXPECT_TRUE(waitUntilRunning(*next, 2));
     stop(*next);
+}
+
+// The environment of a user whose usual temporary folder someone else took.
+QProcessEnvironment withUsualTempFolderTaken() {
+    const QString temp = test::freshFolder("tmp");
+    test::writeFile(temp + QStringLiteral("/orvia-%1").arg(::getuid()), "planted");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temp);
+    return environment;
+}
+
+TEST(ProcessEntry, RunsOnceAtATimeWhenItsUsualTemporaryFolderIsTaken) {
+    const QProcessEnvironment environment = withUsualTempFolderTaken();
+    const auto first = startProgram({"/s"}, environment);
+    ASSERT_TRUE(waitUntilRunning(*first, 3));
+
+    const auto second = startProgram({"/s"}, environment);
+    expectSilentEnd(*second);
+    stop(*first);
+}
+
+TEST(ProcessEntry, RefusesToRunWithoutAPrivateFolderForItsLock) {
+    QProcessEnvironment environment = withUsualTempFolderTaken();
+    const QString notAFolder = test::freshFolder("cache") + "/file";
+    test::writeFile(notAFolder, "");
+    environment.insert("XDG_CACHE_HOME", notAFolder + "/cache");
+
+    const auto program = startProgram({"/s"}, environment);
+    ASSERT_TRUE(program->waitForFinished(kWaitMilliseconds));
+    EXPECT_EQ(program->exitCode(), 1);
+    EXPECT_TRUE(program->readAllStandardError().contains("no private temporary folder"));
 }
 
 }  // namespace
