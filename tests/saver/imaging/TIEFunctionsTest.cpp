@@ -155,6 +155,32 @@ QByteArray redAndBluePng(int width, int height) {
            pngChunk("IDAT", deflater.finish()) + pngChunk("IEND", {});
 }
 
+// `image` as an RGB PNG stored in Adam7's seven passes.
+QByteArray interlacedPng(const QImage& image) {
+    constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};  // first x, first y, steps
+    QByteArray raw;
+    for (const auto& [x0, y0, dx, dy] : kPasses) {
+        if (x0 >= image.width())
+            continue;  // an empty pass is left out
+        for (int y = y0; y < image.height(); y += dy) {
+            raw.append('\0');  // no filter
+            for (int x = x0; x < image.width(); x += dx) {
+                const QRgb pixel = image.pixel(x, y);
+                raw.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel)));
+            }
+        }
+    }
+    char header[13] = {};
+    qToBigEndian<quint32>(quint32(image.width()), header);
+    qToBigEndian<quint32>(quint32(image.height()), header + 4);
+    header[8] = 8;   // bits per sample
+    header[9] = 2;   // RGB
+    header[12] = 1;  // Adam7
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", QByteArray(header, 13)) +
+           pngChunk("IDAT", qCompress(raw).mid(4)) + pngChunk("IEND", {});
+}
+
 // A figure of this process's /proc/self/status in megabytes: "VmRSS" now, "VmHWM" its peak.
 qint64 statusMegabytes(const QByteArray& key) {
     for (const QByteArray& line : test::readFile("/proc/self/status").split('\n'))
@@ -311,6 +337,37 @@ TEST_F(TIEFunctionsTest, AHugePngIsDecodedReducedForTheScreen) {
     EXPECT_EQ(io.image.pixel(1330, 5), qRgb(0, 0, 255));
 }
 
+// Each pixel of a PNG read reduced is the average of its block; transparent pixels lend
+// it no colour.
+TEST_F(TIEFunctionsTest, ReducedPngPixelsAverageTheirBlocks) {
+    QImage halves = filled(400, 300, Qt::red);
+    for (int y = 0; y < halves.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(halves.scanLine(y)) + 200, 200, qRgb(0, 0, 255));
+    QImage checker(400, 300, QImage::Format_ARGB32);
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgba(0, 255, 0, 0) : qRgb(255, 0, 0));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QRgb left;   // at the reduced (10, 10)
+        QRgb right;  // at the reduced (90, 70)
+    } cases[] = {
+        {"halves.png", encoded(halves, "png"), qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        {"interlaced.png", interlacedPng(halves), qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        {"checker.png", encoded(checker, "png"), qRgba(255, 0, 0, 128), qRgba(255, 0, 0, 128)},
+    };
+    for (const auto& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        TImageIO io;
+        ASSERT_TRUE(ie.LoadImageForDisplay(io, write(picture.name, picture.bytes), false, true, 100, 75));
+        EXPECT_EQ(io.image.size(), QSize(100, 75));
+        EXPECT_EQ(io.params.jpegScaleUsed, 4);
+        EXPECT_EQ(io.image.pixel(10, 10), picture.left);
+        EXPECT_EQ(io.image.pixel(90, 70), picture.right);
+    }
+}
+
 TEST_F(TIEFunctionsTest, DisplayReadErrorsNameTheFile) {
     const QString badJpeg = write("bad.jpg", "not a picture");
     const QString badPng = write("bad.png", "not a picture");
@@ -332,6 +389,7 @@ TEST_F(TIEFunctionsTest, DisplayReadErrorsNameTheFile) {
 
 TEST_F(TIEFunctionsTest, BrokenFilesFailWithAnErrorText) {
     const QByteArray goodJpeg = encoded(filled(300, 200, Qt::blue), "jpeg");
+    const QByteArray largePng = encoded(filled(1600, 1200, Qt::blue), "png");  // read reduced for the view
     QByteArray corruptTiff = encoded(filled(50, 50, Qt::green), "tiff");
     corruptTiff.truncate(12);
     corruptTiff += QByteArray(40, '\xEE');
@@ -343,6 +401,7 @@ TEST_F(TIEFunctionsTest, BrokenFilesFailWithAnErrorText) {
         {"empty.jpg", {}},
         {"garbage.jpg", QByteArray(4096, '\x5A')},
         {"huge.png", hugePngHeader()},
+        {"truncated.png", largePng.left(largePng.size() / 2)},
         {"corrupt.tif", corruptTiff},
     };
     for (const auto& bad : corpus) {
