@@ -11,7 +11,7 @@ packages=(
   libpulse-dev
   # pictures: scaled JPEG decoding, camera raw, EXIF/IPTC, the optional ImageMagick
   # reader module, and Qt's reader plug-ins for the other formats
-  libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev libexiv2-dev libmagick++-6.q16-dev
+  libjpeg62-turbo-dev libturbojpeg0-dev libraw-dev libexiv2-dev libpng-dev libmagick++-6.q16-dev
   qt6-image-formats-plugins
   # the HTML view of documents (optional at build time)
   qt6-webengine-dev

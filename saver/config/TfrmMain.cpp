@@ -294,9 +294,9 @@ SettingsStore TfrmMain::settingsStore() {
     environment.dataFolder = settings_.DataPath;
     environment.setDefaultFormats = [this](FormatSettings& formats) {
         MciExtensions mci(UserFolders::WindowsFolder(), registry_);
-        FormatListBuilder(formats, mci, programFolder_, [] {
-            return DocumentView::CanBeCreated();
-        }).SetDefaultFormats(false);
+        FormatListBuilder(formats, mci, programFolder_, IsInteractive(int(runMode_), flags_.configurationInteractive),
+                          [] { return DocumentView::CanBeCreated(); })
+            .SetDefaultFormats(false);
     };
     environment.defaultSourceFolder = [this] {
         return getDefaultDir(DefaultDirFolders::ofThisSystem(programFolder_), IsInteractive(int(runMode_), false));

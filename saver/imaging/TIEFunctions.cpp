@@ -13,6 +13,7 @@
 #include "saver/imaging/ImagingLog.h"
 #include "saver/imaging/JpegAdapter.h"
 #include "saver/imaging/PictureFileReader.h"
+#include "saver/imaging/PngAdapter.h"
 #include "saver/imaging/RawAdapter.h"
 #include "saver/imaging/Resample.h"
 #include "saver/imaging/modules/imagemagick/ImageMagickFormats.h"
@@ -259,6 +260,9 @@ struct TIEFunctions::ReadRequest {
     int imageIndex = 0;
     int jpegWantedWidth = 0;  // 0: full size
     int jpegWantedHeight = 0;
+    // The size a picture is shown at; 0: full size. A PNG far larger is read reduced.
+    int displayWidth = 0;
+    int displayHeight = 0;
     bool rawHalfSize = false;
     bool rawThumbnail = false;
 };
@@ -390,6 +394,11 @@ bool TIEFunctions::readWithQt(TImageIO& io, const QString& fileName, int fileTyp
     io.params.fileType = fileType;
     setDepth(io.params, reader.imageFormat(),
              ImageFileFormat::headerBitsPerPixel(ImageFileType(fileType), fileHead(fileName)));
+    const int pngScale = fileType == kFileTypePNG ? PngAdapter::scaleFor(reader.size().width(), reader.size().height(),
+                                                                         request.displayWidth, request.displayHeight)
+                                                  : 1;
+    if (pngScale > 1)
+        return readReducedPng(io, fileName, pngScale, exifOrientationOf(reader.transformation()), request.autoOrient);
     QImage image;
     if (!reader.read(&image))
         raise(reader.errorString());
@@ -398,6 +407,29 @@ bool TIEFunctions::readWithQt(TImageIO& io, const QString& fileName, int fileTyp
     io.params.height = io.image.height();
     io.params.exifOrientation = exifOrientationOf(reader.transformation());
     io.params.orientationApplied = request.autoOrient;
+    io.metadataSource = fileName;
+    progress(100);
+    return isPicture(io.image);
+}
+
+// Qt's PNG reader decodes at full size whatever size it is asked for; libpng's rows are
+// reduced as they come.
+bool TIEFunctions::readReducedPng(TImageIO& io, const QString& fileName, int scale, int exifOrientation,
+                                  bool autoOrient) {
+    QFile file;
+    if (!OpenFileByName(file, fileName, QIODevice::ReadOnly))
+        raise(QString::fromLocal8Bit(std::strerror(errno)));
+    const PngAdapter::Decoded decoded = PngAdapter::decodeReduced(file, scale, kAllocationLimitBytes / 4, io.image,
+                                                                  [this](int percent) { progress(percent); });
+    if (!decoded.error.isEmpty())
+        raise(decoded.error);
+    io.params.width = decoded.fullWidth;
+    io.params.height = decoded.fullHeight;
+    io.params.jpegScaleUsed = scale;
+    io.params.exifOrientation = exifOrientation;
+    io.params.orientationApplied = autoOrient;
+    if (autoOrient)
+        io.image = orientedImage(io.image, exifOrientation);
     io.metadataSource = fileName;
     progress(100);
     return isPicture(io.image);
@@ -531,6 +563,10 @@ bool TIEFunctions::LoadImageForDisplay(TImageIO& io, const QString& fileName, co
     }
     ReadRequest request;
     request.autoOrient = autoOrient;
+    if (sizeReduction) {
+        request.displayWidth = wantedWidth;
+        request.displayHeight = wantedHeight;
+    }
     bool read = false;
     try {
         read = readByExtension(io, fileName, extension, request);

@@ -139,6 +139,7 @@ private:
     bool readRaw(TImageIO& io, const QString& fileName, const ReadRequest& request);
     bool readWithQt(TImageIO& io, const QString& fileName, int fileType, const QByteArray& qtFormat,
                     const ReadRequest& request);
+    bool readReducedPng(TImageIO& io, const QString& fileName, int scale, int exifOrientation, bool autoOrient);
     bool readWithModule(TImageIO& io, const QString& fileName, const QString& module);
     bool readRawForDisplay(TImageIO& io, const QString& fileName, const FileExtension& extension, bool autoOrient,
                            int wantedWidth, int wantedHeight);

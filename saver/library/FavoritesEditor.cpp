@@ -40,8 +40,11 @@ bool FavoritesEditor::LoadFavorites(const QString& fileName, bool merge) {
     if (!merge) {
         table_.clear();
     }
-    const auto entries = FavoritesListFile::read(fileName);
-    if (!entries) {
+    // Each entry goes to the table as it is read: a list of a million lines is never held
+    // twice, once as text and once as rows.
+    const bool read =
+        FavoritesListFile::forEachEntry(fileName, [this](const QString& entry) { table_.add(entry, kAppend); });
+    if (!read) {
         if (loadFailureIsReported(fileName, environment_)) {
             ShowMessage(MessageIcon::Warning, QStringLiteral("An error was encoutered loading the file, ") + fileName +
                                                   QStringLiteral(".  Please ensure that it is still available!"));
@@ -49,9 +52,6 @@ bool FavoritesEditor::LoadFavorites(const QString& fileName, bool merge) {
         return false;
     }
     setChanged_(false);
-    for (const QString& entry : *entries) {
-        table_.add(entry, kAppend);
-    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace orvia {
@@ -21,6 +22,11 @@ public:
     // cannot be read.
     static std::optional<QStringList> read(const QString& fileName);
 
+    // The same entries, each handed to `take` as it is read, so that a long list never
+    // sits in memory whole. False when the file cannot be read (some entries may have
+    // been taken by then).
+    static bool forEachEntry(const QString& fileName, const std::function<void(const QString& entry)>& take);
+
     // Replaces the file with `entries`, each followed by CR LF. The new file is
     // written beside the old and renamed into place, so a failure keeps the old list.
     static bool write(const QString& fileName, const QStringList& entries);
@@ -29,7 +35,7 @@ public:
     static std::optional<int> lineCount(const QString& fileName);
 
 private:
-    static std::optional<QStringList> readLines(const QString& fileName);
+    static bool forEachLine(const QString& fileName, const std::function<void(const QString& line)>& take);
 };
 
 }  // namespace orvia

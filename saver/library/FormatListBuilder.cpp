@@ -24,15 +24,16 @@ QString kindList(const QList<TFileFormat>& entries, TMediaKind kind) {
 }  // namespace
 
 FormatListBuilder::FormatListBuilder(FormatSettings& settings, MciExtensions& mci, QString programFolder,
-                                     std::function<bool()> webViewAvailable)
+                                     bool interactive, std::function<bool()> webViewAvailable)
     : settings_(settings),
       mci_(mci),
       programFolder_(std::move(programFolder)),
+      interactive_(interactive),
       webViewAvailable_(std::move(webViewAvailable)) {}
 
 void FormatListBuilder::SetDefaultFormats(bool poll) {
     FormatSupportRule support(mci_, webViewAvailable_);
-    const QList<TFileFormat> entries = FormatsFile(programFolder_).readEntries(support);
+    const QList<TFileFormat> entries = FormatsFile(programFolder_).readEntries(support, interactive_);
     if (poll) {
         pollForMissingExtensions(entries);
     }

@@ -15,10 +15,11 @@ class MciExtensions;
 // the stored lists are empty, and on "Expand Format Support".
 class FormatListBuilder {
 public:
-    // formats.sdl is read from `programFolder` (with a trailing "/");
+    // formats.sdl is read from `programFolder` (with a trailing "/"); only an
+    // `interactive` program is told about a missing or damaged file.
     // `webViewAvailable` tells whether the embedded web view can be created.
     // The settings and the MCI extensions must outlive this object.
-    FormatListBuilder(FormatSettings& settings, MciExtensions& mci, QString programFolder,
+    FormatListBuilder(FormatSettings& settings, MciExtensions& mci, QString programFolder, bool interactive,
                       std::function<bool()> webViewAvailable);
 
     // Replaces the image, sound, video, common Windows and text lists with the
@@ -33,6 +34,7 @@ private:
     FormatSettings& settings_;
     MciExtensions& mci_;
     QString programFolder_;
+    bool interactive_;
     std::function<bool()> webViewAvailable_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/DialogService.h"
 #include "platform/ProfileFile.h"
 #include "saver/library/FormatSupportRule.h"
+#include "saver/library/LibraryLog.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -54,14 +55,15 @@ std::optional<TFileFormat> parseEntry(const QString& value, FormatSupportRule& s
 
 FormatsFile::FormatsFile(QString programFolder) : programFolder_(std::move(programFolder)) {}
 
-QList<TFileFormat> FormatsFile::readEntries(FormatSupportRule& support) const {
+QList<TFileFormat> FormatsFile::readEntries(FormatSupportRule& support, bool interactive) const {
     QList<TFileFormat> entries;
     if (!QFileInfo(path()).isFile()) {
-        ShowMessage(MessageIcon::Warning, QStringLiteral("The supported formats file, ") + path() +
-                                              QStringLiteral(", cannot be located!  Please reinstall ") + kProductName +
-                                              u'!');
+        reportMissingFile(interactive);
         return entries;
     }
+    // A damaged file can hold a malformed entry in every place: the user is asked once,
+    // not once per entry, and a screen-saver run nobody watches asks nothing.
+    bool askBeforeSkipping = interactive;
     for (int number = 1; number <= kMaxEntries; ++number) {
         const QString value = ProfileFile::readString(path(), kFormatsSection, QStringLiteral("Format%1").arg(number));
         if (value.isEmpty()) {
@@ -72,9 +74,11 @@ QList<TFileFormat> FormatsFile::readEntries(FormatSupportRule& support) const {
         }
         const std::optional<TFileFormat> entry = parseEntry(value, support);
         if (!entry) {
-            if (!askToContinueAfterMalformedEntry()) {
+            qCWarning(lcFormats) << "Malformed entry" << number << "in" << path() << ":" << value;
+            if (askBeforeSkipping && !askToContinueAfterMalformedEntry()) {
                 break;
             }
+            askBeforeSkipping = false;
             continue;
         }
         if (entry->Kind != mkCustom) {
@@ -86,6 +90,15 @@ QList<TFileFormat> FormatsFile::readEntries(FormatSupportRule& support) const {
 
 QString FormatsFile::falseExtensions() const {
     return ProfileFile::readString(path(), kOtherSection, kFalseExtensionsKey);
+}
+
+void FormatsFile::reportMissingFile(bool interactive) const {
+    qCWarning(lcFormats) << "The supported formats file is missing:" << path();
+    if (interactive) {
+        ShowMessage(MessageIcon::Warning, QStringLiteral("The supported formats file, ") + path() +
+                                              QStringLiteral(", cannot be located!  Please reinstall ") + kProductName +
+                                              u'!');
+    }
 }
 
 bool FormatsFile::askToContinueAfterMalformedEntry() const {

@@ -24,15 +24,17 @@ public:
     QString path() const { return programFolder_ + kFileName; }
 
     // The entries in file order, each with its support decided by `support`; custom
-    // entries are left out. A missing file is reported to the user and gives no
-    // entries. A malformed entry asks whether to go on: Yes skips it, No ends the
-    // reading with the entries read so far.
-    QList<TFileFormat> readEntries(FormatSupportRule& support) const;
+    // entries are left out. A missing file gives no entries; malformed entries are
+    // skipped. Every problem is logged; only an `interactive` reading tells the user:
+    // a missing file with a warning, malformed entries with one question at the first
+    // of them, whose No ends the reading with the entries read so far.
+    QList<TFileFormat> readEntries(FormatSupportRule& support, bool interactive) const;
 
     // The [Other] "False_Extensions" list; empty when the file or the key is missing.
     QString falseExtensions() const;
 
 private:
+    void reportMissingFile(bool interactive) const;
     bool askToContinueAfterMalformedEntry() const;
 
     QString programFolder_;

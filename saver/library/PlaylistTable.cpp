@@ -6,11 +6,6 @@ namespace orvia {
 
 namespace {
 
-// NUL never occurs in a file or folder name, so the joined text is unambiguous.
-QString fileIndexKey(const QString& name, const QString& folder) {
-    return name + QChar(u'\0') + folder;
-}
-
 PlaylistRow cutToFields(PlaylistRow row) {
     row.Filename = CutToField(row.Filename, PlaylistTable::kFilenameWidth);
     row.Path = CutToField(row.Path, PlaylistTable::kPathWidth);
@@ -51,7 +46,7 @@ int PlaylistTable::store(int index, const PlaylistRow& row) {
     if (!open_) {
         return -1;
     }
-    PlaylistRow stored = cutToFields(row);
+    PlaylistRow stored = sharingTexts(cutToFields(row));
     stored.KeyID = nextKey_++;
     emit rowAboutToBeInserted(index);
     rows_.insert(rows_.begin() + index, stored);
@@ -70,14 +65,14 @@ int PlaylistTable::indexOfFile(const QString& name, const QString& folder) const
     if (folder.isEmpty()) {
         return firstIndexAmong(keysByName_.value(name));
     }
-    return firstIndexAmong(keysByFile_.value(fileIndexKey(name, folder)));
+    return firstIndexAmong(keysByFile_.value({name, folder}));
 }
 
 bool PlaylistTable::hasFile(const QString& name, const QString& folder) const {
-    return keysByFile_.contains(fileIndexKey(name, folder));
+    return keysByFile_.contains({name, folder});
 }
 
-int PlaylistTable::firstIndexAmong(const QList<int>& keys) const {
+int PlaylistTable::firstIndexAmong(const KeyList& keys) const {
     int first = -1;
     for (int key : keys) {
         const int index = indexOfKey(key);
@@ -115,7 +110,7 @@ bool PlaylistTable::updateRow(int key, const PlaylistRow& values) {
     }
     PlaylistRow& row = rows_[static_cast<size_t>(index)];
     unindexRow(row);
-    row = cutToFields(values);
+    row = sharingTexts(cutToFields(values));
     row.KeyID = key;
     indexRow(row);
     emit rowChanged(index);
@@ -147,17 +142,25 @@ void PlaylistTable::discardRows() {
     indexByKey_.clear();
     keysByName_.clear();
     keysByFile_.clear();
+    sharedTexts_.clear();
     current_ = -1;
     emit reset();
 }
 
+PlaylistRow PlaylistTable::sharingTexts(PlaylistRow row) {
+    for (QString* text : {&row.Path, &row.OriginalExtension, &row.Extension.text}) {
+        *text = *sharedTexts_.insert(*text);
+    }
+    return row;
+}
+
 void PlaylistTable::indexRow(const PlaylistRow& row) {
     keysByName_[row.Filename].append(row.KeyID);
-    keysByFile_[fileIndexKey(row.Filename, row.Path)].append(row.KeyID);
+    keysByFile_[{row.Filename, row.Path}].append(row.KeyID);
 }
 
 void PlaylistTable::unindexRow(const PlaylistRow& row) {
-    const auto dropKey = [&row](QHash<QString, QList<int>>& index, const QString& text) {
+    const auto dropKey = [&row](auto& index, const auto& text) {
         auto found = index.find(text);
         if (found == index.end()) {
             return;
@@ -168,7 +171,7 @@ void PlaylistTable::unindexRow(const PlaylistRow& row) {
         }
     };
     dropKey(keysByName_, row.Filename);
-    dropKey(keysByFile_, fileIndexKey(row.Filename, row.Path));
+    dropKey(keysByFile_, FileKey{row.Filename, row.Path});
 }
 
 // Rows from `index` on moved by one place; their positions in the key index follow.

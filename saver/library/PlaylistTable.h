@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 #include <vector>
@@ -100,11 +102,23 @@ signals:
     void reset();
 
 private:
+    // A file as the index knows it; the texts are the row's own, shared, not copies.
+    struct FileKey {
+        QString name;
+        QString folder;
+        bool operator==(const FileKey&) const = default;
+        friend size_t qHash(const FileKey& key, size_t seed) { return qHashMulti(seed, key.name, key.folder); }
+    };
+    // Almost every name and file is in one row only: its key is held without an
+    // allocation of its own.
+    using KeyList = QVarLengthArray<int, 1>;
+
     int store(int index, const PlaylistRow& row);
+    PlaylistRow sharingTexts(PlaylistRow row);
     void indexRow(const PlaylistRow& row);
     void unindexRow(const PlaylistRow& row);
     void renumberFrom(int index);
-    int firstIndexAmong(const QList<int>& keys) const;
+    int firstIndexAmong(const KeyList& keys) const;
     void discardRows();
 
     bool open_ = false;
@@ -112,8 +126,11 @@ private:
     int current_ = -1;
     std::vector<PlaylistRow> rows_;
     QHash<int, int> indexByKey_;
-    QHash<QString, QList<int>> keysByName_;
-    QHash<QString, QList<int>> keysByFile_;  // name and folder joined by a separator no name holds
+    QHash<QString, KeyList> keysByName_;
+    QHash<FileKey, KeyList> keysByFile_;
+    // The folders and extensions of the rows, each text held once: a long list has many
+    // files in each folder and few extensions.
+    QSet<QString> sharedTexts_;
 };
 
 // The text cut to `width` characters, as a field of that width stores it.

@@ -64,6 +64,131 @@ QByteArray hugePngHeader() {
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", "x") + pngChunk("IEND", {});
 }
 
+// A zlib stream of fixed-Huffman deflate made of runs of a repeated pattern, so that a
+// picture of a few colours and any size takes a few megabytes, never its raw size.
+class RunsDeflater {
+public:
+    RunsDeflater() {
+        bytes_ = QByteArray("\x78\x01", 2);
+        put(1, 1);  // the last block
+        put(1, 2);  // of fixed Huffman codes
+    }
+
+    // `pattern` (1 to 4 bytes) `count` times over.
+    void run(QByteArrayView pattern, qint64 count) {
+        for (const char byte : pattern)
+            literal(quint8(byte));
+        qint64 left = (count - 1) * pattern.size();
+        for (; left >= kLongestMatch; left -= kLongestMatch) {
+            putCode(0xC5, 8);                         // length 258
+            putCode(quint32(pattern.size() - 1), 5);  // distance: the pattern's length
+        }
+        for (qint64 at = 0; at < left; ++at)
+            literal(quint8(pattern[at % pattern.size()]));
+        for (qint64 repeat = 0; repeat < count; ++repeat)
+            for (const char byte : pattern)
+                addToChecksum(quint8(byte));
+    }
+
+    QByteArray finish() {
+        putCode(0, 7);  // end of block
+        if (bitCount_ > 0)
+            bytes_.append(char(pending_));
+        char checksum[4];
+        qToBigEndian<quint32>((sumB_ << 16) | sumA_, checksum);
+        return bytes_ + QByteArray(checksum, 4);
+    }
+
+private:
+    static constexpr int kLongestMatch = 258;
+
+    void literal(quint8 byte) {
+        if (byte < 144)
+            putCode(0x30u + byte, 8);
+        else
+            putCode(0x190u + byte - 144, 9);
+    }
+    void addToChecksum(quint8 byte) {
+        constexpr quint32 kModulus = 65521;
+        sumA_ += byte;
+        sumA_ -= sumA_ >= kModulus ? kModulus : 0;
+        sumB_ += sumA_;
+        sumB_ -= sumB_ >= kModulus ? kModulus : 0;
+    }
+    // Huffman codes go most significant bit first into a stream filled from the low bits.
+    void putCode(quint32 code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit)
+            put((code >> bit) & 1, 1);
+    }
+    void put(quint32 value, int length) {
+        for (int bit = 0; bit < length; ++bit) {
+            pending_ |= ((value >> bit) & 1) << bitCount_;
+            if (++bitCount_ == 8) {
+                bytes_.append(char(pending_));
+                pending_ = 0;
+                bitCount_ = 0;
+            }
+        }
+    }
+
+    QByteArray bytes_;
+    quint32 pending_ = 0;
+    int bitCount_ = 0;
+    quint32 sumA_ = 1;
+    quint32 sumB_ = 0;
+};
+
+// An RGB PNG, red in its left half and blue in its right, that is small on disk at any size.
+QByteArray redAndBluePng(int width, int height) {
+    RunsDeflater deflater;
+    for (int y = 0; y < height; ++y) {
+        deflater.run(QByteArrayView("\0", 1), 1);  // no filter
+        deflater.run(QByteArrayView("\xff\0\0", 3), width / 2);
+        deflater.run(QByteArrayView("\0\0\xff", 3), width - width / 2);
+    }
+    char header[13] = {};
+    qToBigEndian<quint32>(quint32(width), header);
+    qToBigEndian<quint32>(quint32(height), header + 4);
+    header[8] = 8;  // bits per sample
+    header[9] = 2;  // RGB
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", QByteArray(header, 13)) +
+           pngChunk("IDAT", deflater.finish()) + pngChunk("IEND", {});
+}
+
+// `image` as an RGB PNG stored in Adam7's seven passes.
+QByteArray interlacedPng(const QImage& image) {
+    constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};  // first x, first y, steps
+    QByteArray raw;
+    for (const auto& [x0, y0, dx, dy] : kPasses) {
+        if (x0 >= image.width())
+            continue;  // an empty pass is left out
+        for (int y = y0; y < image.height(); y += dy) {
+            raw.append('\0');  // no filter
+            for (int x = x0; x < image.width(); x += dx) {
+                const QRgb pixel = image.pixel(x, y);
+                raw.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel)));
+            }
+        }
+    }
+    char header[13] = {};
+    qToBigEndian<quint32>(quint32(image.width()), header);
+    qToBigEndian<quint32>(quint32(image.height()), header + 4);
+    header[8] = 8;   // bits per sample
+    header[9] = 2;   // RGB
+    header[12] = 1;  // Adam7
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", QByteArray(header, 13)) +
+           pngChunk("IDAT", qCompress(raw).mid(4)) + pngChunk("IEND", {});
+}
+
+// A figure of this process's /proc/self/status in megabytes: "VmRSS" now, "VmHWM" its peak.
+qint64 statusMegabytes(const QByteArray& key) {
+    for (const QByteArray& line : test::readFile("/proc/self/status").split('\n'))
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+
 // A little-endian TIFF of 2 x 2 grey pixels per page, a page for each of `greys`.
 QByteArray multiPageTiff(const QList<quint8>& greys) {
     constexpr quint32 kHeaderSize = 8;
@@ -190,6 +315,59 @@ TEST_F(TIEFunctionsTest, JpegReadForDisplayReportsFullSizeAndScaleUsed) {
     EXPECT_EQ(shown, QSize(800, 600));
 }
 
+// A picture far larger than the screen is reduced while it is decoded: its full size
+// (here 16000 x 16000, a gigabyte) never sits in memory.
+TEST_F(TIEFunctionsTest, AHugePngIsDecodedReducedForTheScreen) {
+    const QString file = write("huge.png", redAndBluePng(16000, 16000));
+    QFile clearRefs("/proc/self/clear_refs");
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        GTEST_SKIP() << "this kernel cannot reset the peak resident memory";
+    clearRefs.close();
+    const qint64 residentBefore = statusMegabytes("VmRSS");
+
+    TImageIO io;
+    ASSERT_TRUE(ie.LoadImageForDisplay(io, file, false, true, 1280, 1024));
+    const qint64 peakGrowth = statusMegabytes("VmHWM") - residentBefore;
+    EXPECT_LT(peakGrowth, 100) << "megabytes; the full-size picture takes 1000";
+    EXPECT_EQ(io.image.size(), QSize(1334, 1334)) << "reduced by 12, the most that still covers the screen";
+    EXPECT_EQ(io.params.width, 16000);
+    EXPECT_EQ(io.params.height, 16000);
+    EXPECT_EQ(io.params.jpegScaleUsed, 12);
+    EXPECT_EQ(io.image.pixel(10, 700), qRgb(255, 0, 0));
+    EXPECT_EQ(io.image.pixel(1330, 5), qRgb(0, 0, 255));
+}
+
+// Each pixel of a PNG read reduced is the average of its block; transparent pixels lend
+// it no colour.
+TEST_F(TIEFunctionsTest, ReducedPngPixelsAverageTheirBlocks) {
+    QImage halves = filled(400, 300, Qt::red);
+    for (int y = 0; y < halves.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(halves.scanLine(y)) + 200, 200, qRgb(0, 0, 255));
+    QImage checker(400, 300, QImage::Format_ARGB32);
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgba(0, 255, 0, 0) : qRgb(255, 0, 0));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QRgb left;   // at the reduced (10, 10)
+        QRgb right;  // at the reduced (90, 70)
+    } cases[] = {
+        {"halves.png", encoded(halves, "png"), qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        {"interlaced.png", interlacedPng(halves), qRgb(255, 0, 0), qRgb(0, 0, 255)},
+        {"checker.png", encoded(checker, "png"), qRgba(255, 0, 0, 128), qRgba(255, 0, 0, 128)},
+    };
+    for (const auto& picture : cases) {
+        SCOPED_TRACE(picture.name);
+        TImageIO io;
+        ASSERT_TRUE(ie.LoadImageForDisplay(io, write(picture.name, picture.bytes), false, true, 100, 75));
+        EXPECT_EQ(io.image.size(), QSize(100, 75));
+        EXPECT_EQ(io.params.jpegScaleUsed, 4);
+        EXPECT_EQ(io.image.pixel(10, 10), picture.left);
+        EXPECT_EQ(io.image.pixel(90, 70), picture.right);
+    }
+}
+
 TEST_F(TIEFunctionsTest, DisplayReadErrorsNameTheFile) {
     const QString badJpeg = write("bad.jpg", "not a picture");
     const QString badPng = write("bad.png", "not a picture");
@@ -211,6 +389,7 @@ TEST_F(TIEFunctionsTest, DisplayReadErrorsNameTheFile) {
 
 TEST_F(TIEFunctionsTest, BrokenFilesFailWithAnErrorText) {
     const QByteArray goodJpeg = encoded(filled(300, 200, Qt::blue), "jpeg");
+    const QByteArray largePng = encoded(filled(1600, 1200, Qt::blue), "png");  // read reduced for the view
     QByteArray corruptTiff = encoded(filled(50, 50, Qt::green), "tiff");
     corruptTiff.truncate(12);
     corruptTiff += QByteArray(40, '\xEE');
@@ -222,6 +401,7 @@ TEST_F(TIEFunctionsTest, BrokenFilesFailWithAnErrorText) {
         {"empty.jpg", {}},
         {"garbage.jpg", QByteArray(4096, '\x5A')},
         {"huge.png", hugePngHeader()},
+        {"truncated.png", largePng.left(largePng.size() / 2)},
         {"corrupt.tif", corruptTiff},
     };
     for (const auto& bad : corpus) {

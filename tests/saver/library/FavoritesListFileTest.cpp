@@ -17,6 +17,21 @@ TEST(FavoritesListFileTest, ReadsEveryLineButBlobLines) {
     EXPECT_EQ(FavoritesListFile::lineCount(list), 7);
 }
 
+// Lists are read in blocks; a line end or a character may fall across two of them.
+TEST(FavoritesListFileTest, LinesRunningAcrossReadBlocksReadWhole) {
+    constexpr int kBlock = 64 * 1024;
+    const QString folder = test::freshFolder("lists");
+    const QByteArray longName =
+        '/' + QByteArray(kBlock - 2, 'a');  // its CR ends the first block, its LF starts the next
+    const QByteArray splitCharacter = '/' + QByteArray(kBlock - 2, 'b') + "\xc3\xa9";  // the é falls across
+    for (const QByteArray& first : {longName, splitCharacter}) {
+        const QString list = folder + "/long.fvt";
+        test::writeFile(list, first + "\r\n/next.jpg\r\n");
+        EXPECT_EQ(FavoritesListFile::read(list), QStringList({QString::fromUtf8(first), "/next.jpg"}));
+        EXPECT_EQ(FavoritesListFile::lineCount(list), 2);
+    }
+}
+
 // As in every player's playlists, a relative entry names a file beside the list, not one
 // in whatever folder the program was started from.
 TEST(FavoritesListFileTest, RelativeEntriesStandBesideTheList) {

@@ -30,7 +30,7 @@ protected:
     }
     void writeWinIni(const QByteArray& text) { test::writeFile(windowsFolder + "win.ini", text); }
     void rebuild(bool poll = false) {
-        FormatListBuilder builder(settings, mci, programFolder, [this] {
+        FormatListBuilder builder(settings, mci, programFolder, interactive, [this] {
             ++webViewProbes;
             return webViewAvailable;
         });
@@ -51,6 +51,7 @@ protected:
     FormatSettings settings;
     ScriptedDialogService dialogs;
     DialogService::Override dialogGuard{dialogs};
+    bool interactive = true;  // a configuration run
     bool webViewAvailable = false;
     int webViewProbes = 0;
 };
@@ -75,10 +76,9 @@ TEST_F(FormatListBuilderTest, GapsInTheNumberingAreSkippedSilently) {
     EXPECT_EQ(settings.VideoFormat, "");
 }
 
-TEST_F(FormatListBuilderTest, MalformedEntryAsksAndYesGoesOnWhileNoKeepsWhatWasRead) {
+TEST_F(FormatListBuilderTest, MalformedEntriesAskOnceAndYesSkipsThemAll) {
     useFixture("malformed.sdl");
-    dialogs.queueAnswer(MessageAnswer::Yes);  // the entry with three fields
-    dialogs.queueAnswer(MessageAnswer::No);   // the entry with an unknown kind word
+    dialogs.queueAnswer(MessageAnswer::Yes);  // at the entry with three fields
     rebuild();
 
     const QString question =
@@ -87,14 +87,50 @@ TEST_F(FormatListBuilderTest, MalformedEntryAsksAndYesGoesOnWhileNoKeepsWhatWasR
         programFolder +
         "formats.sdl!  Please reinstall Orvia!  Continue loading "
         "formats?";
-    ASSERT_EQ(dialogs.messages().size(), 2);
-    for (const auto& message : dialogs.messages()) {
-        EXPECT_EQ(message.text, question);
-        EXPECT_EQ(message.buttons, MessageButtons::YesNo);
-        EXPECT_EQ(message.icon, MessageIcon::Warning);
-    }
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages()[0].text, question);
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(settings.ImageFormat, "*.jpg;*.png;");
-    EXPECT_EQ(settings.TextFormat, "");  // after the No
+    EXPECT_EQ(settings.TextFormat, "*.txt;");  // after the entry with an unknown kind word
+}
+
+// A damaged formats.sdl: good entries around many malformed ones of every kind.
+class ManyMalformedEntriesTest : public FormatListBuilderTest {
+protected:
+    ManyMalformedEntriesTest() {
+        const QList<QByteArray> malformed{"*.a#three#IMAGE", "*.b#Bad#PICTURE#TRUE", "#No mask#IMAGE#TRUE", "junk"};
+        QByteArray text = "[Formats]\r\nFormat1=*.jpg#JPEG#IMAGE#TRUE\r\n";
+        for (int number = 2; number <= 197; ++number) {
+            text += "Format" + QByteArray::number(number) + '=' + malformed[number % malformed.size()] + "\r\n";
+        }
+        text += "Format198=*.png#PNG#IMAGE#TRUE\r\nFormat199=*.txt#Text#TEXT#TRUE\r\n";
+        test::writeFile(programFolder + FormatsFile::kFileName, text);
+    }
+};
+
+TEST_F(ManyMalformedEntriesTest, AConfigurationRunAsksOnceAndYesKeepsEveryGoodEntry) {
+    rebuild();
+    ASSERT_EQ(dialogs.messages().size(), 1) << askedTexts().first().toStdString();
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;*.png;");
+    EXPECT_EQ(settings.TextFormat, "*.txt;");
+}
+
+TEST_F(ManyMalformedEntriesTest, AScreenSaverRunAsksNothingAndKeepsEveryGoodEntry) {
+    interactive = false;
+    rebuild();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << askedTexts().join("\n").toStdString();
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;*.png;");
+    EXPECT_EQ(settings.TextFormat, "*.txt;");
+}
+
+TEST_F(ManyMalformedEntriesTest, NoKeepsTheEntriesBeforeTheFirstMalformedOne) {
+    dialogs.queueAnswer(MessageAnswer::No);
+    rebuild();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(settings.ImageFormat, "*.jpg;");
+    EXPECT_EQ(settings.TextFormat, "");
 }
 
 TEST_F(FormatListBuilderTest, MissingFileWarnsAndEmptiesTheLists) {
@@ -106,6 +142,11 @@ TEST_F(FormatListBuilderTest, MissingFileWarnsAndEmptiesTheLists) {
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(settings.ImageFormat, "");
     EXPECT_EQ(settings.OfficeFormat, "");
+
+    interactive = false;  // a screen-saver run
+    dialogs.clear();
+    rebuild();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(FormatListBuilderTest, SupportFollowsKindFlagAndWhatTheSystemPlays) {
@@ -178,7 +219,7 @@ TEST_F(PollTest, RegistersTheHandlersTheSystemKnowsFromTheNextRunOn) {
     EXPECT_EQ(settings.SoundFormat, "*.mp3;");
 
     MciExtensions nextRun(windowsFolder, registry);
-    FormatListBuilder(settings, nextRun, programFolder, {}).SetDefaultFormats(false);
+    FormatListBuilder(settings, nextRun, programFolder, true, {}).SetDefaultFormats(false);
     EXPECT_EQ(settings.VideoFormat, "*.mpg;*.flv;");
     EXPECT_EQ(settings.SoundFormat, "*.mp;*.mp3;");
 }
@@ -206,7 +247,7 @@ TEST_F(FormatListBuilderTest, ExpandFormatSupportMakesEveryShippedSoundAndVideoP
 
     MciExtensions nextRun(windowsFolder, registry);
     FormatSettings expanded;
-    FormatListBuilder(expanded, nextRun, programFolder, {}).SetDefaultFormats(false);
+    FormatListBuilder(expanded, nextRun, programFolder, true, {}).SetDefaultFormats(false);
     const QString sdl = QString::fromUtf8(test::readFile(programFolder + FormatsFile::kFileName));
     for (const QString& line : sdl.split("\r\n")) {
         const QStringList fields = line.section('=', 1).split('#');
