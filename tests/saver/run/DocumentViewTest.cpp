@@ -296,15 +296,24 @@ protected:
         for (const char* name : {"QTWEBENGINE_DISABLE_SANDBOX", "DISPLAY", "XAUTHORITY"}) {
             environment.remove(name);
         }
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv,
-                    {"--reuid=65534", "--regid=65534", "--clear-groups", "--", QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        ASSERT_TRUE(child.waitForFinished(90000));
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        const auto runAsNormalUser = [&](const QString& filter, QByteArray& output) {
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                  QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter});
+            const bool finished = child.waitForFinished(90000);
+            output = child.readAll();
+            return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        };
+        // A build that only root may enter cannot be run by another user at all.
+        QByteArray output;
+        if (!runAsNormalUser(QStringLiteral("NoTest.None"), output)) {
+            GTEST_SKIP() << "a normal user cannot run this test program here: " << output.toStdString();
+        }
+        const bool passed =
+            runAsNormalUser(QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()), output);
+        EXPECT_TRUE(passed) << output.toStdString();
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
     }
 
