@@ -283,10 +283,6 @@ void RegistryStore::copyReadableValues(const QString& damagedPath) {
     qCWarning(lcRegistry) << "copied" << copied << "values that could still be read from" << damagedPath;
 }
 
-bool RegistryStore::isWritable() const {
-    return db_ && sqlite3_db_readonly(db_, "main") == 0;
-}
-
 QString RegistryStore::unreportedDamage() const {
     const auto note = readValue(RegistryRoot::CurrentUser, kNotesKey, kDamageNote);
     return note ? note->text : QString();

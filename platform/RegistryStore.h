@@ -50,8 +50,6 @@ public:
     static RegistryStore& current();
 
     bool isOpen() const { return db_ != nullptr; }
-    // False for a store that cannot be opened, or can only be read (a read-only file).
-    bool isWritable() const;
     const QString& path() const { return path_; }
 
     bool keyExists(RegistryRoot root, const QString& key) const;
