@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <functional>
+#include <map>
+
 namespace orvia {
 
 namespace {
@@ -51,6 +55,107 @@ QString upperBoundBelow(const QString& foldedKey) {
 
 int rootCode(RegistryRoot root) {
     return static_cast<int>(root);
+}
+
+// The device and inode of a file, to tell whether it is still the one that was opened.
+QString fileIdentity(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return {};
+    }
+    return QString::number(info.st_dev) + u':' + QString::number(info.st_ino);
+}
+
+// Where the store notes, for the next program that can tell the user, that it replaced
+// a damaged file.
+const QString kNotesKey = QStringLiteral("Software\\Orvia\\Store");
+const QString kDamageNote = QStringLiteral("DamagedStoreSetAside");
+
+QString columnText(sqlite3_stmt* stmt, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return FileNameFromBytes(QByteArrayView(bytes, sqlite3_column_bytes(stmt, column)));
+}
+
+// Steps through `sql` to its end or to its first error; false after an error.
+bool readRows(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& take) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(stmt)) == SQLITE_ROW) {
+        take(stmt);
+    }
+    sqlite3_finalize(stmt);
+    return result == SQLITE_DONE;
+}
+
+// Reads a table in key order from its start and, when a damaged page stops that, from its
+// end as well, so that one bad page loses only the rows it holds.
+void readFromBothEnds(sqlite3* db, const char* ascending, const char* descending,
+                      const std::function<void(sqlite3_stmt*)>& take) {
+    if (!readRows(db, ascending, take)) {
+        readRows(db, descending, take);
+    }
+}
+
+// A row read from a damaged page may hold zeros or junk where its text was: it is kept
+// only when its folded name still matches its name and no text holds a zero.
+bool holdsTogether(const QString& name, const QString& foldedName, const QString& text = {}) {
+    return foldedName == folded(name) && !name.contains(QChar(0)) && !text.contains(QChar(0));
+}
+
+struct SalvagedKey {
+    RegistryRoot root = RegistryRoot::CurrentUser;
+    QString path;
+};
+
+struct SalvagedValue {
+    qint64 keyId = 0;
+    RegistryValue value;
+};
+
+// Everything that can still be read from a damaged store: keys by their id, values by
+// their key and folded name.
+struct SalvagedStore {
+    std::map<qint64, SalvagedKey> keys;
+    std::map<std::pair<qint64, QString>, SalvagedValue> values;
+};
+
+SalvagedStore readDamagedStore(const QString& path) {
+    SalvagedStore salvaged;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        readFromBothEnds(db, "SELECT id, root, path, folded FROM reg_keys ORDER BY id",
+                         "SELECT id, root, path, folded FROM reg_keys ORDER BY id DESC", [&](sqlite3_stmt* row) {
+                             const int root = sqlite3_column_int(row, 1);
+                             const QString keyPath = columnText(row, 2);
+                             if (root >= rootCode(RegistryRoot::CurrentUser) &&
+                                 root <= rootCode(RegistryRoot::LocalMachine) &&
+                                 holdsTogether(keyPath, columnText(row, 3))) {
+                                 salvaged.keys[sqlite3_column_int64(row, 0)] = {RegistryRoot(root), keyPath};
+                             }
+                         });
+        readFromBothEnds(db, "SELECT key_id, folded, name, kind, data FROM reg_values ORDER BY key_id, folded",
+                         "SELECT key_id, folded, name, kind, data FROM reg_values ORDER BY key_id DESC, folded DESC",
+                         [&](sqlite3_stmt* row) {
+                             SalvagedValue salvage{sqlite3_column_int64(row, 0), {}};
+                             salvage.value.name = columnText(row, 2);
+                             if (sqlite3_column_int(row, 3) == int(RegistryValue::Kind::Integer)) {
+                                 salvage.value.kind = RegistryValue::Kind::Integer;
+                                 salvage.value.integer = static_cast<quint32>(sqlite3_column_int64(row, 4));
+                             } else {
+                                 salvage.value.text = columnText(row, 4);
+                             }
+                             const QString foldedName = columnText(row, 1);
+                             if (holdsTogether(salvage.value.name, foldedName, salvage.value.text)) {
+                                 salvaged.values[{salvage.keyId, foldedName}] = salvage;
+                             }
+                         });
+    }
+    sqlite3_close(db);
+    return salvaged;
 }
 
 }  // namespace
@@ -146,26 +251,44 @@ std::optional<std::pair<RegistryRoot, QString>> ParseRootedKey(const QString& ro
 
 RegistryStore::RegistryStore(const QString& databasePath) : path_(databasePath) {
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    if (openDatabase() && initialiseSchema()) {
-        return;
-    }
-    const int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
-    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) {
-        qCWarning(lcRegistry) << "settings store unavailable:" << path_ << sqlite3_errstr(code);
+    switch (openStore()) {
+    case Opened::Usable: return;
+    case Opened::Damaged: replaceDamagedStore(); return;
+    case Opened::Unavailable:
+        qCWarning(lcRegistry) << "settings store unavailable:" << path_
+                              << (db_ ? sqlite3_errmsg(db_) : "cannot be opened");
         close();
         return;
     }
-    // A damaged store is kept for inspection, and the programs go on with a new one.
-    close();
-    const QString aside = path_ + ".corrupt-" + QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
-    qCWarning(lcRegistry) << "settings store is damaged; moved to" << aside;
-    QFile::rename(path_, aside);
-    QFile::remove(path_ + "-wal");
-    QFile::remove(path_ + "-shm");
-    if (!openDatabase() || !initialiseSchema()) {
-        logError("recreate");
-        close();
+}
+
+// A value whose key row was lost cannot be placed again and is left behind.
+void RegistryStore::copyReadableValues(const QString& damagedPath) {
+    const SalvagedStore salvaged = readDamagedStore(damagedPath);
+    Batch batch(*this);
+    for (const auto& [id, key] : salvaged.keys) {
+        createKey(key.root, key.path);
     }
+    qsizetype copied = 0;
+    for (const auto& [place, salvage] : salvaged.values) {
+        const auto key = salvaged.keys.find(salvage.keyId);
+        const RegistryValue& value = salvage.value;
+        if (key != salvaged.keys.end() &&
+            writeValue(key->second.root, key->second.path, value.name, value.kind, value.text, value.integer)) {
+            ++copied;
+        }
+    }
+    writeString(RegistryRoot::CurrentUser, kNotesKey, kDamageNote, damagedPath);
+    qCWarning(lcRegistry) << "copied" << copied << "values that could still be read from" << damagedPath;
+}
+
+QString RegistryStore::unreportedDamage() const {
+    const auto note = readValue(RegistryRoot::CurrentUser, kNotesKey, kDamageNote);
+    return note ? note->text : QString();
+}
+
+void RegistryStore::damageReported() {
+    deleteKey(RegistryRoot::CurrentUser, kNotesKey);
 }
 
 RegistryStore::~RegistryStore() {
@@ -181,15 +304,48 @@ RegistryStore& RegistryStore::current() {
     return store;
 }
 
-bool RegistryStore::openDatabase() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr) != SQLITE_OK) {
-        return false;
+RegistryStore::Opened RegistryStore::openStore() {
+    if (!openDatabase()) {
+        return failure();
     }
-    sqlite3_busy_timeout(db_, int(kLockWait.count()));
+    // A file the user may read but not write still gives its values; writes then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        qCWarning(lcRegistry) << "settings store is read-only, settings cannot be saved:" << path_;
+        return Opened::Usable;
+    }
+    const Content content = fileContent();
+    if (content == Content::Unreadable) {
+        return failure();
+    }
+    // Both checks only read, so that a damaged file is set aside exactly as it was found.
+    if (content == Content::AnotherSchema || (content == Content::Store && !passesQuickCheck())) {
+        return Opened::Damaged;
+    }
     // WAL keeps readers and the writer out of each other's way; with NORMAL sync a
     // crash or power cut may drop the newest commit but never damages the file.
-    return enableWriteAheadLog() && execute("PRAGMA synchronous=NORMAL") && execute("PRAGMA foreign_keys=ON");
+    if (!enableWriteAheadLog() || !execute("PRAGMA synchronous=NORMAL") || !execute("PRAGMA foreign_keys=ON")) {
+        return failure();
+    }
+    if (content == Content::Nothing && !createSchema()) {
+        return failure();
+    }
+    return Opened::Usable;
+}
+
+bool RegistryStore::openDatabase() {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int result = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr);
+    if (db_) {
+        sqlite3_busy_timeout(db_, int(kLockWait.count()));
+    }
+    return result == SQLITE_OK;
+}
+
+// A file that is no database or a damaged one is replaced; anything else (no room, no
+// rights, a folder in the way) leaves the store unavailable for this program.
+RegistryStore::Opened RegistryStore::failure() const {
+    const int code = db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Opened::Damaged : Opened::Unavailable;
 }
 
 // Turning the log on needs the new store to itself, and SQLite does not wait on its busy
@@ -210,13 +366,28 @@ bool RegistryStore::enableWriteAheadLog() const {
     }
 }
 
-bool RegistryStore::initialiseSchema() {
-    {
-        Statement version(*this, "PRAGMA user_version");
-        if (version.step() == SQLITE_ROW && version.integer(0) == kSchemaVersion) {
-            return true;
-        }
+// A file of another schema is damaged as far as the store is concerned; nothing of it
+// is changed before it is set aside.
+RegistryStore::Content RegistryStore::fileContent() const {
+    // One statement, so that a store another program is just creating is seen empty or whole.
+    Statement content(*this,
+                      "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    if (content.step() != SQLITE_ROW) {
+        return Content::Unreadable;
     }
+    // A store of this version whose tables lack a column is of another schema too.
+    if (content.integer(0) == kSchemaVersion && prepared("SELECT id, root, path, folded FROM reg_keys WHERE 0") &&
+        prepared("SELECT key_id, name, folded, kind, data FROM reg_values WHERE 0")) {
+        return Content::Store;
+    }
+    if (content.integer(0) == 0 && content.integer(1) == 0) {
+        return Content::Nothing;
+    }
+    qCWarning(lcRegistry) << "settings store holds another schema:" << path_;
+    return Content::AnotherSchema;
+}
+
+bool RegistryStore::createSchema() {
     if (!execute("BEGIN IMMEDIATE")) {
         return false;
     }
@@ -225,6 +396,59 @@ bool RegistryStore::initialiseSchema() {
         return false;
     }
     return execute("COMMIT");
+}
+
+// The quick check reads every page once without comparing indexes to their tables,
+// which for a store of a few hundred values takes about a millisecond.
+bool RegistryStore::passesQuickCheck() const {
+    Statement check(*this, "PRAGMA quick_check(1)");
+    if (check.step() == SQLITE_ROW && check.text(0) == QLatin1String("ok")) {
+        return true;
+    }
+    qCWarning(lcRegistry) << "settings store is damaged:" << path_ << check.text(0);
+    return false;
+}
+
+void RegistryStore::replaceDamagedStore() {
+    const QString identity = fileIdentity(path_);
+    if (db_) {
+        // Closing would copy the write-ahead log into the damaged file; it is kept as found.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    close();
+    const QString aside = setAside(identity);
+    if (openStore() != Opened::Usable) {
+        logError("making a new store");
+        close();
+        return;
+    }
+    if (!aside.isEmpty()) {
+        copyReadableValues(aside);
+    }
+}
+
+// Moves the damaged file with its log files to a name of their own; an earlier damaged
+// file is never overwritten. Empty when another program has replaced the file already.
+QString RegistryStore::setAside(const QString& damagedIdentity) const {
+    if (fileIdentity(path_) != damagedIdentity) {
+        return {};
+    }
+    const QString stem = path_ + ".corrupt-" + QDateTime::currentDateTime().toString("yyyyMMddhhmmss");
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + "-wal"); ++n) {
+        aside = stem + "-" + QString::number(n);
+    }
+    if (!QFile::rename(path_, aside)) {
+        qCWarning(lcRegistry) << "cannot set the damaged settings store aside:" << path_;
+        return {};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (QFileInfo::exists(path_ + suffix)) {
+            QFile::rename(path_ + suffix, aside + suffix);
+        }
+    }
+    qCWarning(lcRegistry) << "settings store is damaged; set aside as" << aside;
+    return aside;
 }
 
 bool RegistryStore::execute(const char* sql) const {

@@ -30,13 +30,16 @@ struct RegistryValue {
 // The store is one SQLite database shared by every program of the user: each write
 // is its own transaction (or part of a Batch), so programs writing at the same time
 // never lose each other's values, and a crash leaves either the old or the new value.
-// Failures are logged and reported by the result; reads of a broken store come back
-// empty.
+// Failures are logged and reported by the result; reads of a store that cannot be
+// opened come back empty, and writes to a store that cannot be written fail.
 class RegistryStore {
 public:
-    // Opens the store at `databasePath`, creating it and its folder when missing.
-    // A file that is not a valid store is moved aside (".corrupt" suffix) and a new
-    // store is made, so that the programs keep working.
+    // Opens the store at `databasePath`, creating it and its folder when missing. Each
+    // open checks the file (it is small, so the check is quick): a damaged file or one
+    // of another schema is set aside with its log files under a name of its own
+    // (".corrupt-" and the time), a new store is made, every value that can still be
+    // read from the damaged file is copied into it, and the damage is noted in the new
+    // store until someone reports it (unreportedDamage).
     explicit RegistryStore(const QString& databasePath);
     ~RegistryStore();
     RegistryStore(const RegistryStore&) = delete;
@@ -66,6 +69,11 @@ public:
     bool writeInteger(RegistryRoot root, const QString& key, const QString& name, quint32 value);
     // True when the value is gone afterwards (also when it never existed).
     bool deleteValue(RegistryRoot root, const QString& key, const QString& name);
+
+    // The file a damaged store was set aside as, by this or another program, until
+    // damageReported() is called; empty when there is nothing to tell the user.
+    QString unreportedDamage() const;
+    void damageReported();
 
     // Makes every write while it lives one transaction: a whole settings save is
     // one commit, and other programs see all of it or nothing. Batches nest.
@@ -98,11 +106,21 @@ private:
     class Statement;
     friend class Batch;
 
+    enum class Opened { Usable, Damaged, Unavailable };
+
+    Opened openStore();
     bool openDatabase();
+    Opened failure() const;
     bool enableWriteAheadLog() const;
     void close();
     sqlite3_stmt* prepared(const char* sql) const;
-    bool initialiseSchema();
+    enum class Content { Nothing, Store, AnotherSchema, Unreadable };
+    Content fileContent() const;
+    bool createSchema();
+    bool passesQuickCheck() const;
+    void replaceDamagedStore();
+    QString setAside(const QString& damagedIdentity) const;
+    void copyReadableValues(const QString& damagedPath);
     bool execute(const char* sql) const;
     bool beginWrite(std::chrono::milliseconds lockWait = kLockWait);
     bool endWrite(bool success);

@@ -272,9 +272,10 @@ Slideshow& TfrmMain::slideshow() {
 }
 
 void TfrmMain::establishFolders() {
+    // The folders come from what the store holds, or from their defaults when it holds
+    // nothing; the settings load tells a configuration run that settings cannot be saved.
     if (!registry_.createKey(RegistryRoot::CurrentUser, kOrviaKey)) {
-        ShowMessage(MessageIcon::Warning, QStringLiteral("Error encountered opening Orvia."), MessageButtons::OK, this);
-        return;
+        qCWarning(lcMain) << "the settings store cannot be written:" << registry_.path();
     }
     programFolder_ = ResolveProgramFolder(ReadRegString(kOrviaKey, QStringLiteral("OrviaDirectory")).trimmed(),
                                           UserFolders::ProgramFolder());

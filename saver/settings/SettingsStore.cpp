@@ -26,10 +26,13 @@ SettingsStore::SettingsStore(RegistryStore& store, SettingsEnvironment environme
     : store_(store), environment_(std::move(environment)) {}
 
 bool SettingsStore::load(TSettings& settings) {
-    const bool opened = store_.isOpen() && store_.createKey(kRoot, kSettingsKey);
-    if (!opened) {
-        warn(QStringLiteral("Error encountered opening your registry file"));
-    } else {
+    const bool writable = store_.createKey(kRoot, kSettingsKey);
+    if (!writable) {
+        reportUnwritableStore();
+    }
+    reportDamagedStore();
+    // A store that cannot be written may still be read: a run then plays what it holds.
+    if (store_.isOpen()) {
         try {
             const bool versionIsCurrent = storedVersionIsCurrent();
             readValues(settings, versionIsCurrent);
@@ -39,6 +42,9 @@ bool SettingsStore::load(TSettings& settings) {
             ShowMessage(MessageIcon::Information,
                         QStringLiteral("Error encountered loading user settings from registry!"));
         }
+    } else {
+        // Nothing could be read: a run plays the default folder.
+        ApplySourceFolderDefault(settings, environment_);
     }
     try {
         ApplyMachineRules(settings, environment_);
@@ -46,7 +52,33 @@ bool SettingsStore::load(TSettings& settings) {
         qCWarning(lcSettings) << "the start-up rules failed:" << error.what();
         ShowMessage(MessageIcon::Information, QStringLiteral("Error encountered on start up"));
     }
-    return opened;
+    return writable;
+}
+
+// Only a configuration run can save settings, so only it tells that they cannot be; a box
+// during a screen-saver run would wait for someone to dismiss it in front of the run.
+void SettingsStore::reportUnwritableStore() const {
+    if (environment_.configurationRun) {
+        warn(QStringLiteral("Error encountered opening your registry file"));
+    } else {
+        qCWarning(lcSettings) << "the settings store cannot be written:" << store_.path();
+    }
+}
+
+// Said once: the next configuration run tells of a damaged store that any program replaced.
+void SettingsStore::reportDamagedStore() {
+    const QString aside = store_.unreportedDamage();
+    if (aside.isEmpty()) {
+        return;
+    }
+    if (!environment_.configurationRun) {
+        qCWarning(lcSettings) << "the damaged settings store was set aside as" << aside;
+        return;
+    }
+    warn(QStringLiteral("Your settings file was damaged. Orvia has kept the settings it could still read, and has "
+                        "put the damaged file aside as \"%1\".")
+             .arg(aside));
+    store_.damageReported();
 }
 
 bool SettingsStore::storedVersionIsCurrent() const {

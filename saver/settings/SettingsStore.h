@@ -18,7 +18,9 @@ public:
     // when the stored Version is this release's), applies the rules between values,
     // reminds of updates and offers the "Daily Snapshot" folder in a configuration run,
     // and after a new release registers the favorites file type. False when the key
-    // could not be opened; the record then keeps its values, with the machine rules applied.
+    // cannot be written; the record then has what could be read (nothing when the store
+    // cannot be opened), with the machine rules applied. Only a configuration run says so,
+    // and tells once of a damaged store that was replaced.
     bool load(TSettings& settings);
 
     // Writes every saved value of the record and the fixed values (DoReset,
@@ -29,6 +31,8 @@ public:
     const SettingsEnvironment& environment() const { return environment_; }
 
 private:
+    void reportUnwritableStore() const;
+    void reportDamagedStore();
     bool storedVersionIsCurrent() const;
     void readValues(TSettings& settings, bool versionIsCurrent);
     void afterReading(TSettings& settings, bool versionIsCurrent);

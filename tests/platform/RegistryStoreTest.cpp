@@ -13,6 +13,8 @@
 #include <chrono>
 #include <optional>
 
+#include <functional>
+
 namespace orvia {
 namespace {
 
@@ -140,6 +142,147 @@ TEST(RegistryStoreRecovery, ADamagedFileIsSetAsideAndANewStoreWorks) {
     const QStringList aside = QDir(folder).entryList({"registry.db.corrupt-*"});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(test::readFile(folder + "/" + aside[0]).startsWith("this is not a database"));
+}
+
+// A store damaged where it lies on disk, opened again by the orvia-reg tool as a user
+// would: what can still be read is kept, every value can be written again, and the
+// damaged file stays beside the new store as it was found.
+struct StoreDamage {
+    const char* name;
+    std::function<void(const QString& path)> damage;
+    int leastValuesKept;
+};
+void PrintTo(const StoreDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+QByteArray junk(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) {
+        bytes[i] = char((i * 37 + 11) % 251);
+    }
+    return bytes;
+}
+
+// The page size from the file header (two bytes at offset 16, big-endian; 1 means 65536).
+qsizetype pageSize(const QByteArray& file) {
+    const int size = (uchar(file[16]) << 8) | uchar(file[17]);
+    return size == 1 ? 65536 : size;
+}
+
+void junkMiddlePage(const QString& path) {
+    QByteArray file = test::readFile(path);
+    const qsizetype page = pageSize(file);
+    file.replace(file.size() / page / 2 * page, page, junk(page));
+    test::writeFile(path, file);
+}
+
+void cutLastPageInHalf(const QString& path) {
+    const QByteArray file = test::readFile(path);
+    QFile::resize(path, file.size() - pageSize(file) / 2);
+}
+
+void replaceWithAnotherSchema(const QString& path) {
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(ORVIA_SOURCE_DIR "/tests/platform/fixtures/other-schema.db", path));
+}
+
+constexpr int kValues = 600;
+
+class DamagedStore : public ::testing::TestWithParam<StoreDamage> {
+protected:
+    const QString configFolder = test::freshFolder("config");
+    const QString folder = configFolder + "/orvia";
+    const QString path = folder + "/registry.db";
+
+    static QString valueText(int i) { return QString("text number %1 of the settings").arg(i); }
+
+    void writeStore() {
+        RegistryStore store(path);
+        RegistryStore::Batch batch(store);
+        for (int i = 0; i < kValues; ++i) {
+            ASSERT_TRUE(store.writeString(HKCU, "Software\\Dovrel\\Orvia", QString("Value%1").arg(i), valueText(i)));
+        }
+    }
+
+    struct ToolResult {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    ToolResult runTool(const QStringList& args) const {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", configFolder);
+        tool.setProcessEnvironment(environment);
+        tool.start(ORVIA_REG_TOOL, args);
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+                QString::fromUtf8(tool.readAllStandardError())};
+    }
+
+    // The values the tool lists, checked against what was written.
+    int valuesRead() const {
+        const QStringList lines = runTool({"query", "HKCU\\Software\\Dovrel\\Orvia"}).out.split('\n');
+        int count = 0;
+        for (const QString& line : lines) {
+            const QStringList fields = line.trimmed().split("    ");
+            if (fields.size() == 3 && fields[0].startsWith("Value")) {
+                EXPECT_EQ(fields[2], valueText(fields[0].mid(5).toInt())) << "a value came back changed";
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    void writeEveryValueAgain() const {
+        QByteArray reg = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Dovrel\\Orvia]\r\n";
+        for (int i = 0; i < kValues; ++i) {
+            reg += QString("\"Value%1\"=\"%2\"\r\n").arg(i).arg(valueText(i)).toUtf8();
+        }
+        const QString file = folder + "/all.reg";
+        test::writeFile(file, reg);
+        const ToolResult imported = runTool({"import", file});
+        EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    }
+
+    // The damaged stores set aside, without their log files.
+    QStringList asideFiles() const {
+        QStringList stores = QDir(folder).entryList({"registry.db.corrupt-*"}, QDir::Files);
+        stores.removeIf([](const QString& name) { return name.endsWith("-wal") || name.endsWith("-shm"); });
+        return stores;
+    }
+};
+
+TEST_P(DamagedStore, IsSetAsideKeepingWhatCanBeReadAndTakesEveryValueAgain) {
+    ASSERT_NO_FATAL_FAILURE(writeStore());
+    ASSERT_NO_FATAL_FAILURE(GetParam().damage(path));
+    const QByteArray damaged = test::readFile(path);
+
+    EXPECT_GE(valuesRead(), GetParam().leastValuesKept);
+    writeEveryValueAgain();
+    EXPECT_EQ(valuesRead(), kValues) << "every value could be written again";
+
+    const QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1) << aside.join(", ").toStdString();
+    EXPECT_EQ(test::readFile(folder + "/" + aside[0]), damaged) << "the damaged store is kept as it was found";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStore,
+                         ::testing::Values(StoreDamage{"JunkPageInTheMiddle", junkMiddlePage, kValues / 2},
+                                           StoreDamage{"LastPageCutInHalf", cutLastPageInHalf, kValues / 2},
+                                           StoreDamage{"AnotherSchema", replaceWithAnotherSchema, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(DamagedStore, ASecondDamageIsSetAsideBesideTheFirst) {
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_NO_FATAL_FAILURE(writeStore());
+        junkMiddlePage(path);
+        EXPECT_EQ(runTool({"set", "HKCU\\Software\\Dovrel\\Orvia", "After", "damage"}).exitCode, 0);
+        EXPECT_EQ(asideFiles().size(), round) << "an earlier damaged file is never overwritten";
+    }
+    EXPECT_EQ(runTool({"query", "HKCU\\Software\\Dovrel\\Orvia", "After"}).exitCode, 0);
+    EXPECT_EQ(asideFiles().size(), 2) << "a sound store is left where it is";
 }
 
 // Starts the test helper with `args` and waits for its first line.

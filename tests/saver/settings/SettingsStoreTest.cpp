@@ -2,6 +2,7 @@
 
 #include "tests/saver/settings/SettingsTestSupport.h"
 
+#include <QDir>
 #include <QMap>
 #include <stdexcept>
 
@@ -407,6 +408,54 @@ TEST_F(SettingsStoreTest, UnopenableStoreWarnsAndKeepsTheRecordUsable) {
     dialogs.clear();
     EXPECT_FALSE(settingsStore.save(settings));
     EXPECT_EQ(askedTexts(), QStringList{"Registry Update Failed"});
+}
+
+TEST_F(SettingsStoreTest, AScreenSaverRunOverAStoreItCannotOpenAsksNothing) {
+    const QString blocker = freshFolder("blocked") + "/file";
+    writeFile(blocker, "not a folder");
+    RegistryStore broken(blocker + "/registry.db");
+    environment.configurationRun = false;
+
+    TSettings settings;
+    EXPECT_FALSE(SettingsStore(broken, environment).load(settings));
+    EXPECT_EQ(askedTexts(), QStringList{});
+    EXPECT_EQ(settings.formats.ImageFormat, "*.jpg;*.png;") << "the run plays with the defaults";
+    EXPECT_EQ(settings.LastDir, "/home/user/Pictures");
+}
+
+// A store damaged on disk is replaced when it is opened; the user hears of it once, in
+// the next configuration run, never in a screen-saver run, and saving works again.
+TEST_F(SettingsStoreTest, ADamagedStoreIsReportedOnceInAConfigurationRun) {
+    const QString folder = freshFolder("damaged");
+    const QString path = folder + "/registry.db";
+    {
+        RegistryStore original(path);
+        TSettings settings = DefaultSettings(environment);
+        settings.Sensitivity = 12;
+        ASSERT_TRUE(SettingsStore(original, environment).save(settings));
+    }
+    QByteArray file = readFile(path);
+    file.replace(file.size() / 2, 4096, QByteArray(4096, '\x5a'));
+    writeFile(path, file);
+
+    const auto loadFrom = [&](bool configurationRun) {
+        environment.configurationRun = configurationRun;
+        RegistryStore reopened(path);
+        TSettings settings;
+        SettingsStore settingsStore(reopened, environment);
+        EXPECT_TRUE(settingsStore.load(settings));
+        EXPECT_TRUE(settingsStore.save(settings)) << "the new store takes every value";
+    };
+    loadFrom(false);
+    EXPECT_EQ(askedTexts(), QStringList{}) << "a screen-saver run only logs it";
+    loadFrom(true);
+    QStringList aside = QDir(folder).entryList({"registry.db.corrupt-*"}, QDir::Files);
+    aside.removeIf([](const QString& name) { return name.endsWith("-wal") || name.endsWith("-shm"); });
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(askedTexts().size(), 1);
+    EXPECT_TRUE(askedTexts()[0].contains(aside[0])) << askedTexts()[0].toStdString();
+    loadFrom(true);
+    EXPECT_EQ(askedTexts().size(), 1) << "said once";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 #include <optional>
@@ -60,10 +61,14 @@ protected:
         return colours.size() > 4;
     }
 
-    // Starts a screen-saver run of the real program on the X display.
-    static void startRun(QProcess& program) {
+    // Starts a screen-saver run of the real program on the X display; with `configHome`
+    // the run keeps its settings store there instead of in the tests' own.
+    static void startRun(QProcess& program, const QString& configHome = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
+        if (!configHome.isEmpty()) {
+            environment.insert("XDG_CONFIG_HOME", configHome);
+        }
         program.setProcessEnvironment(environment);
         program.start(ORVIA_PROGRAM_DIR "/Orvia.scr", {"/s"});
         ASSERT_TRUE(program.waitForStarted());
@@ -133,6 +138,55 @@ TEST_F(ScreenSaverProcessOnX11, EscEndsTheRunWhileAnotherProgramHasTheFocus) {
     ASSERT_NO_FATAL_FAILURE(startRun(program));
     xdotool({"key", "Escape"});
     EXPECT_TRUE(program.waitForFinished(10000)) << "Esc ends the run";
+}
+
+// A run over a settings store it cannot write, or cannot even open, still plays (with what
+// it could read, else the defaults) and puts up no box that would wait for a person.
+class StoreThatCannotBeWrittenOnX11 : public ScreenSaverProcessOnX11 {
+protected:
+    const QString configHome = test::freshFolder("config");
+    const QString storeFolder = configHome + "/orvia";
+
+    // Windows of the run that are on screen; a message box would be one more.
+    static int visibleWindows(const QProcess& program) {
+        QProcess search;
+        search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())});
+        search.waitForFinished(10000);
+        return int(search.readAllStandardOutput().count('\n'));
+    }
+
+    void expectPlaysWithoutABox() {
+        QProcess program;
+        ASSERT_NO_FATAL_FAILURE(startRun(program, configHome));
+        EXPECT_EQ(visibleWindows(program), 1) << "only the run's own window";
+        xdotool({"key", "Escape"});
+        EXPECT_TRUE(program.waitForFinished(10000)) << "Esc ends the run although FilePosition cannot be written";
+    }
+};
+
+TEST_F(StoreThatCannotBeWrittenOnX11, AStoreThatCannotBeOpenedPlaysTheDefaults) {
+    ASSERT_TRUE(QDir().mkpath(storeFolder + "/registry.db")) << "a folder where the store should be";
+    expectPlaysWithoutABox();
+}
+
+// Read-only files and folders do not stop root, the tests' usual user; immutable ones do.
+TEST_F(StoreThatCannotBeWrittenOnX11, AReadOnlyStorePlaysWhatItCouldRead) {
+    {
+        RegistryStore store(storeFolder + "/registry.db");
+        ASSERT_TRUE(
+            store.writeString(RegistryRoot::CurrentUser, kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/"));
+        ASSERT_TRUE(store.writeString(RegistryRoot::CurrentUser, kSettingsKey, "SlideshowDelay", "20"));
+    }
+    const auto immutable = [this](const char* flag) {
+        QProcess chattr;
+        chattr.start("chattr", {flag, storeFolder + "/registry.db", storeFolder});
+        return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+    };
+    if (!immutable("+i")) {
+        GTEST_SKIP() << "needs chattr and a file system with immutable files to make a store read-only for root";
+    }
+    const auto writable = qScopeGuard([&] { immutable("-i"); });
+    expectPlaysWithoutABox();
 }
 
 }  // namespace
