@@ -260,7 +260,7 @@ bool RegistryStore::beginWrite() {
 bool RegistryStore::endWrite(bool success) {
     batchFailed_ = batchFailed_ || !success;
     if (--batchDepth_ > 0) {
-        return success;
+        return !batchFailed_;
     }
     if (batchFailed_) {
         // A failed step undoes the whole transaction, as the caller's result says.
@@ -270,7 +270,10 @@ bool RegistryStore::endWrite(bool success) {
     if (execute("COMMIT")) {
         return true;
     }
-    execute("ROLLBACK");
+    // A commit that fails on a full disk may already have rolled the transaction back.
+    if (!sqlite3_get_autocommit(db_)) {
+        execute("ROLLBACK");
+    }
     return false;
 }
 
@@ -280,10 +283,16 @@ RegistryStore::Batch::Batch(RegistryStore& store) : store_(store) {
 }
 
 RegistryStore::Batch::~Batch() {
-    if (store_.batchDepth_ > 0) {
-        store_.endWrite(true);
-    }
+    commit();
     store_.mutex_.unlock();
+}
+
+bool RegistryStore::Batch::commit() {
+    if (!ended_) {
+        ended_ = true;
+        committed_ = store_.batchDepth_ > 0 && store_.endWrite(true);
+    }
+    return committed_;
 }
 
 std::optional<qint64> RegistryStore::keyId(RegistryRoot root, const QString& foldedKey) const {

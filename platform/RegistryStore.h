@@ -71,12 +71,20 @@ public:
     class Batch {
     public:
         explicit Batch(RegistryStore& store);
+        // Commits what was not committed yet.
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
+        // Ends the batch: true when every write in it is in the store. A commit can fail
+        // on its own (a full disk is found only then), so a save that reports its result
+        // asks here last. Inside an outer batch, true when nothing has failed so far.
+        bool commit();
+
     private:
         RegistryStore& store_;
+        bool ended_ = false;
+        bool committed_ = false;
     };
 
 private:

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QProcess>
 
 namespace orvia {
@@ -90,6 +91,35 @@ TEST_F(RegTool, BadInputIsRefusedWithAMessage) {
     const ToolResult result = runTool({"import", file});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("not a registry file"));
+}
+
+// Two tools writing at the same moment, round after round (the first round also makes
+// the store): each waits for the other, none fails and no value is lost.
+TEST_F(RegTool, TwoToolsWritingAtOnceInALoopLoseNothing) {
+    QFile::remove(RegistryStore::defaultPath());
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        QProcess first;
+        QProcess second;
+        first.start(ORVIA_REG_TOOL, {"set", kOrvia, QStringLiteral("First%1").arg(round), QString::number(round)});
+        second.start(ORVIA_REG_TOOL, {"set", kOrvia, QStringLiteral("Second%1").arg(round), QString::number(round)});
+        for (QProcess* tool : {&first, &second}) {
+            ASSERT_TRUE(tool->waitForFinished(30000));
+            const QString errors = QString::fromUtf8(tool->readAllStandardError());
+            ASSERT_EQ(tool->exitCode(), 0) << "round " << round << ": " << errors.toStdString();
+            EXPECT_FALSE(errors.contains("locked")) << errors.toStdString();
+        }
+    }
+    RegistryStore store(RegistryStore::defaultPath());
+    const QString key = QStringLiteral("SOFTWARE\\Dovrel\\Orvia");
+    EXPECT_EQ(store.valueNames(RegistryRoot::CurrentUser, key).size(), 2 * kRounds);
+    for (int round = 0; round < kRounds; ++round) {
+        for (const char* prefix : {"First", "Second"}) {
+            const auto value = store.readValue(RegistryRoot::CurrentUser, key, prefix + QString::number(round));
+            ASSERT_TRUE(value) << prefix << round;
+            EXPECT_EQ(value->text, QString::number(round));
+        }
+    }
 }
 
 }  // namespace
