@@ -12,7 +12,7 @@ void WriteRegString(const QString& key, const QString& name, const QString& valu
     }
     const bool written =
         value.isEmpty() ? store.deleteValue(root, key, name) : store.writeString(root, key, name, value);
-    if (!written) {
+    if (!written || !batch.commit()) {
         throw OrviaError(QStringLiteral("Error encountered saving registry"));
     }
 }

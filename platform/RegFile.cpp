@@ -253,7 +253,7 @@ bool writeChange(RegistryStore& store, const RegChange& change) {
 // Applies the changes in one batch. The values of a key that could not be made are
 // reported as lying outside of a key, as they do.
 void writeChanges(RegistryStore& store, RegTextReader& reader) {
-    const RegistryStore::Batch batch(store);
+    RegistryStore::Batch batch(store);
     bool keyMade = true;
     for (const RegChange& change : reader.changes) {
         const bool isKey = change.kind == RegChange::Kind::CreateKey || change.kind == RegChange::Kind::DeleteKey;
@@ -271,6 +271,11 @@ void writeChanges(RegistryStore& store, RegTextReader& reader) {
         } else if (!isKey) {
             ++reader.result.valuesWritten;
         }
+    }
+    // The store takes the batch only at its commit, which a full disk can still refuse.
+    if (!batch.commit() && !reader.changes.isEmpty()) {
+        reader.fail(reader.changes.last().line, QStringLiteral("the changes could not be saved"));
+        reader.result.valuesWritten = 0;
     }
 }
 

@@ -485,7 +485,7 @@ bool RegistryStore::beginWrite(std::chrono::milliseconds lockWait) {
 bool RegistryStore::endWrite(bool success) {
     batchFailed_ = batchFailed_ || !success;
     if (--batchDepth_ > 0) {
-        return success;
+        return !batchFailed_;
     }
     if (batchFailed_) {
         // A failed step undoes the whole transaction, as the caller's result says.
@@ -495,7 +495,10 @@ bool RegistryStore::endWrite(bool success) {
     if (execute("COMMIT")) {
         return true;
     }
-    execute("ROLLBACK");
+    // A commit that fails on a full disk may already have rolled the transaction back.
+    if (!sqlite3_get_autocommit(db_)) {
+        execute("ROLLBACK");
+    }
     return false;
 }
 
@@ -511,11 +514,19 @@ RegistryStore::Batch::Batch(RegistryStore& store, std::chrono::milliseconds lock
 
 RegistryStore::Batch::~Batch() {
     if (began_) {
-        store_.endWrite(true);
+        commit();
     } else {
         --store_.refusedBatches_;
     }
     store_.mutex_.unlock();
+}
+
+bool RegistryStore::Batch::commit() {
+    if (!ended_) {
+        ended_ = true;
+        committed_ = store_.batchDepth_ > 0 && store_.endWrite(true);
+    }
+    return committed_;
 }
 
 std::optional<qint64> RegistryStore::keyId(RegistryRoot root, const QString& foldedKey) const {

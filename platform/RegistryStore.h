@@ -84,15 +84,22 @@ public:
     public:
         explicit Batch(RegistryStore& store);
         Batch(RegistryStore& store, std::chrono::milliseconds lockWait);
+        // Commits what was not committed yet.
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
         bool began() const { return began_; }
+        // Ends the batch: true when every write in it is in the store. A commit can fail
+        // on its own (a full disk is found only then), so a save that reports its result
+        // asks here last. Inside an outer batch, true when nothing has failed so far.
+        bool commit();
 
     private:
         RegistryStore& store_;
         bool began_ = false;
+        bool ended_ = false;
+        bool committed_ = false;
     };
 
     // How long a write waits for another program's write to end before it fails.

@@ -80,7 +80,8 @@ bool RegisterBookmarkClass(RegistryStore& store, const QString& programFile, con
            store.writeString(root, kBookmarkClass + QStringLiteral("\\Shell\\Open\\Command"), QString(),
                              programFile + QStringLiteral(" \"%1\"")) &&
            store.writeString(root, kBookmarkClass + QStringLiteral("\\DefaultIcon"), QString(),
-                             programFolder + QStringLiteral("Icons.DLL,5"));
+                             programFolder + QStringLiteral("Icons.DLL,5")) &&
+           batch.commit();
 }
 
 bool InstallDesktopFileType(const QString& programFile) {

@@ -70,7 +70,7 @@ bool WriteGridLayout(RegistryStore& store, const QString& key, const GridLayout&
             return false;
         }
     }
-    return true;
+    return batch.commit();
 }
 
 }  // namespace orvia

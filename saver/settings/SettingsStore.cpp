@@ -144,7 +144,7 @@ bool SettingsStore::save(const TSettings& settings) {
         warn(QStringLiteral("Registry Update Failed"));
         return false;
     }
-    if (!writeValues(settings)) {
+    if (!writeValues(settings) || !batch.commit()) {
         warn(QStringLiteral("Error encountered writing your settings to the registry!"));
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <chrono>
 
@@ -133,6 +134,35 @@ TEST_F(RegTool, BadInputIsRefusedWithAMessage) {
     EXPECT_EQ(tooDeep.exitCode, 1);
     EXPECT_TRUE(tooDeep.err.contains("line 3: cannot create")) << tooDeep.err.toStdString();
     EXPECT_EQ(runTool({"query", kOrvia + "\\Level"}).exitCode, 1) << "no level of a refused key is made";
+}
+
+// Two tools writing at the same moment, round after round (the first round also makes
+// the store): each waits for the other, none fails and no value is lost.
+TEST_F(RegTool, TwoToolsWritingAtOnceInALoopLoseNothing) {
+    QFile::remove(RegistryStore::defaultPath());
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        QProcess first;
+        QProcess second;
+        first.start(ORVIA_REG_TOOL, {"set", kOrvia, QStringLiteral("First%1").arg(round), QString::number(round)});
+        second.start(ORVIA_REG_TOOL, {"set", kOrvia, QStringLiteral("Second%1").arg(round), QString::number(round)});
+        for (QProcess* tool : {&first, &second}) {
+            ASSERT_TRUE(tool->waitForFinished(30000));
+            const QString errors = QString::fromUtf8(tool->readAllStandardError());
+            ASSERT_EQ(tool->exitCode(), 0) << "round " << round << ": " << errors.toStdString();
+            EXPECT_FALSE(errors.contains("locked")) << errors.toStdString();
+        }
+    }
+    RegistryStore store(RegistryStore::defaultPath());
+    const QString key = QStringLiteral("SOFTWARE\\Dovrel\\Orvia");
+    EXPECT_EQ(store.valueNames(RegistryRoot::CurrentUser, key).size(), 2 * kRounds);
+    for (int round = 0; round < kRounds; ++round) {
+        for (const char* prefix : {"First", "Second"}) {
+            const auto value = store.readValue(RegistryRoot::CurrentUser, key, prefix + QString::number(round));
+            ASSERT_TRUE(value) << prefix << round;
+            EXPECT_EQ(value->text, QString::number(round));
+        }
+    }
 }
 
 }  // namespace

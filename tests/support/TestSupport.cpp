@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <sys/mount.h>
+#include <cerrno>
+#include <cstring>
+
 namespace orvia::test {
 
 QString testHome() {
@@ -57,6 +61,32 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
+}
+
+SmallDisk::SmallDisk(int kilobytes) : folder_(freshFolder(QStringLiteral("small-disk"))) {
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + 'k';
+    mounted_ = ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, options.constData()) == 0;
+    if (!mounted_)
+        refusal_ = QString::fromLocal8Bit(std::strerror(errno));
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_)
+        ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill() {
+    QFile filler(path() + QStringLiteral("filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {}
+    // The last bytes that fit, so that not even a short line can be added.
+    while (filler.write("x", 1) == 1 && filler.flush()) {}
+}
+
+bool SmallDisk::makeReadOnly() {
+    return ::mount(nullptr, QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 }  // namespace orvia::test

@@ -55,6 +55,32 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A small memory disk of its own, mounted on a fresh folder for as long as it lives, that
+// a test fills up or makes read-only. Mounting needs the right to mount: check mounted().
+class SmallDisk {
+public:
+    explicit SmallDisk(int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // Why it could not be mounted.
+    const QString& refusal() const { return refusal_; }
+    // The folder, ending with "/".
+    QString path() const { return folder_ + u'/'; }
+
+    // Writes a filler file until no byte more fits.
+    void fill();
+    // Files open for writing on the disk keep it from turning read-only.
+    bool makeReadOnly();
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+    QString refusal_;
+};
+
 // Sets an environment variable (a null value unsets it) for as long as it lives and then
 // puts the old value back.
 class ScopedEnv {

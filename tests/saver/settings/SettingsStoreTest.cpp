@@ -458,5 +458,27 @@ TEST_F(SettingsStoreTest, ADamagedStoreIsReportedOnceInAConfigurationRun) {
     EXPECT_EQ(askedTexts().size(), 1) << "said once";
 }
 
+// The disk fills up between two saves: the second is found out only at its commit.
+TEST_F(SettingsStoreTest, ASaveOnAFullDiskSaysSoAndKeepsTheStoredSettings) {
+    SmallDisk disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.refusal().toStdString();
+    RegistryStore small(disk.path() + "registry.db");
+    TSettings settings;
+    SettingsStore settingsStore(small, environment);
+    settingsStore.load(settings);
+    settings.LastDir = "/photos/first";
+    ASSERT_TRUE(settingsStore.save(settings));
+    disk.fill();
+
+    dialogs.clear();
+    settings.LastDir = "/photos/" + QString(60000, u'x');
+    EXPECT_FALSE(settingsStore.save(settings));
+    EXPECT_EQ(askedTexts(), QStringList{"Error encountered writing your settings to the registry!"});
+    TSettings stored;
+    SettingsStore(small, environment).load(stored);
+    EXPECT_EQ(stored.LastDir, "/photos/first");
+}
+
 }  // namespace
 }  // namespace orvia::test
