@@ -14,3 +14,15 @@ if(ORVIA_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(orvia_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The fuzzing build (scripts/fuzz.sh, clang only): the project's code gets libFuzzer's
+# coverage hooks and both sanitizers; the fuzz targets add libFuzzer's own main.
+option(ORVIA_FUZZ "Build the fuzz targets as libFuzzer programs (clang)" OFF)
+if(ORVIA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ORVIA_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  target_compile_options(orvia_warnings INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(orvia_warnings INTERFACE -fsanitize=address,undefined)
+endif()

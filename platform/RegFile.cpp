@@ -105,7 +105,8 @@ std::optional<QString> decodeHexString(const QString& hex) {
         bytes.append(char(byte));
     }
     QString text = QStringDecoder(QStringDecoder::Utf16LE)(bytes);
-    while (text.endsWith(QChar(0))) {
+    // Only the terminator goes: NULs before it belong to the value, as they did when it was exported.
+    if (text.endsWith(QChar(0))) {
         text.chop(1);
     }
     return text;

@@ -20,6 +20,8 @@ packages=(
   gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
+  # the fuzzing build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # the wallpaper through real gsettings and a private session bus
   libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   # a real X display for window tests and screenshots

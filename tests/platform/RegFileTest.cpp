@@ -45,6 +45,7 @@ TEST_F(RegFileTest, ExportAndImportRoundTripEveryKindOfText) {
     store.writeString(HKCU, "K", "", "unnamed");
     store.writeString(HKCU, "K", "Quotes", "say \"hi\" \\ bye");
     store.writeString(HKCU, "K", "Lines", "one\r\ntwo");
+    store.writeString(HKCU, "K", "Padded", QStringLiteral("line\r\n") + QChar(0) + QChar(0));
     store.writeString(HKCU, "K", "Unicode", "Fotos für Ärger ✓");
     store.writeInteger(HKCU, "K", "Number", 42);
     const QString exported = ExportRegText(store, std::nullopt);
@@ -53,6 +54,7 @@ TEST_F(RegFileTest, ExportAndImportRoundTripEveryKindOfText) {
     EXPECT_TRUE(ImportRegText(copy, exported.toUtf8()).errors.isEmpty());
     EXPECT_EQ(ExportRegText(copy, std::nullopt), exported);
     EXPECT_EQ(copy.readValue(HKCU, "K", "Lines")->text, "one\r\ntwo");
+    EXPECT_EQ(copy.readValue(HKCU, "K", "Padded")->text, QStringLiteral("line\r\n") + QChar(0) + QChar(0));
 }
 
 TEST_F(RegFileTest, ImportReadsUtf16WithByteOrderMark) {
