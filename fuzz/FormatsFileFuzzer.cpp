@@ -1,5 +1,5 @@
 // The format list "formats.sdl" read as the program reads it at start: every entry, each
-// malformed one answered with "go on", and the false extensions.
+// malformed one answered with "go on" as a configuration run asks, and the false extensions.
 #include "FuzzSupport.h"
 
 #include "platform/RegistryStore.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MciExtensions mci(fuzz::InputFile::folder(), registry);
     FormatSupportRule support(mci, [] { return false; });
     const FormatsFile formats(fuzz::InputFile::folder());
-    formats.readEntries(support);
+    formats.readEntries(support, /*interactive=*/true);
     formats.falseExtensions();
     return 0;
 }
