@@ -279,6 +279,10 @@ void RegistryStore::copyReadableValues(const QString& damagedPath) {
         }
     }
     writeString(RegistryRoot::CurrentUser, kNotesKey, kDamageNote, damagedPath);
+    if (!batch.commit()) {
+        qCWarning(lcRegistry) << "cannot copy the values that could still be read from" << damagedPath;
+        return;
+    }
     qCWarning(lcRegistry) << "copied" << copied << "values that could still be read from" << damagedPath;
 }
 

@@ -593,7 +593,7 @@ void TdlgScreenSaver::FormClose() {
 
 void TdlgScreenSaver::storeFilePosition(int position) {
     // The next run resumes from the position stored before when this one is lost.
-    const RegistryStore::Batch batch(RegistryStore::current(), kFilePositionLockWait);
+    RegistryStore::Batch batch(RegistryStore::current(), kFilePositionLockWait);
     if (!batch.began()) {
         qCWarning(lcRun) << "cannot store the file position" << position
                          << ": the settings store stayed busy with another program's write";
@@ -604,6 +604,11 @@ void TdlgScreenSaver::storeFilePosition(int position) {
                             QString::number(position));
     } catch (const std::exception& error) {
         qCWarning(lcRun) << "cannot store the file position:" << error.what();
+        return;
+    }
+    // The write above sits inside this batch, so only its commit puts it in the store.
+    if (!batch.commit()) {
+        qCWarning(lcRun) << "cannot store the file position" << position << ": the settings store refused it";
     }
 }
 
