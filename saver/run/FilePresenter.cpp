@@ -4,6 +4,7 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "platform/FileNameBytes.h"
+#include "platform/UserFolders.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/imaging/PictureFileReader.h"
 #include "saver/imaging/TIEFunctions.h"
@@ -40,7 +41,8 @@ FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slidesh
       host_(host),
       programFolder_(std::move(programFolder)),
       randomBelow_(std::move(randomBelow)),
-      gifTimer_(new QTimer(this)) {
+      gifTimer_(new QTimer(this)),
+      loadGuard_(UserFolders::PrivateTemp()) {
     gifTimer_->setSingleShot(true);
     connect(gifTimer_, &QTimer::timeout, this, &FilePresenter::GIFTimerTimer);
 }
@@ -102,9 +104,14 @@ void FilePresenter::ShowFile(bool asStep) {
     try {
         if (!asStep) {
             host_.hideWarningAndCaptions();
+        } else if (!loadGuard_.mayLoad(record.FullName)) {
+            qCInfo(lcPresenter) << "skipped, as a run crashed while it loaded it:" << record.FullName;
+            dropPicture();
+            failed();
         } else {
             const CaptionTexts texts = BuildCaptions(settings_, record, captions_);
             host_.setCaptions(texts.top, texts.bottom);
+            const LoadGuard::Loading loading = loadGuard_.loading(record.FullName);
             if (showByKind(record) && record.Kind != mkVideo) {
                 _updatedisplaysize();
             }

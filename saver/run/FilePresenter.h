@@ -3,6 +3,7 @@
 #include "saver/library/TFileRecord.h"
 #include "saver/run/GifAnimation.h"
 #include "saver/run/GifFrameReader.h"
+#include "saver/run/LoadGuard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -105,6 +106,7 @@ private:
     GifAnimation animation_;
     GifFrameReader gifFrames_;
     int frameCount_ = 0;
+    LoadGuard loadGuard_;
 };
 
 }  // namespace orvia

@@ -682,16 +682,18 @@ TEST_F(TIEFunctionsTest, FormatListsFollowTheImageMagickModule) {
         GTEST_SKIP() << "the ImageMagick module was not built";
     const QString modules = test::freshFolder("modules") + "/";
     ASSERT_TRUE(QFile::copy(module, modules + "imagemagick.so"));
-    ie.RegisterPlugins(modules);
-    EXPECT_TRUE(ie.GetSupportedImageFormats(true, true)
+    // The modules decode through the reader program of the program folder.
+    TIEFunctions withModule(ORVIA_PROGRAM_DIR "/");
+    withModule.RegisterPlugins(modules);
+    EXPECT_TRUE(withModule.GetSupportedImageFormats(true, true)
                     .endsWith("*.ICO;*.CUT;*.MAT;*.PIX;*.PWP;*.RLA;*.TTF;*.JBG;"
                               "*.JBIG;*.BIE;*.PCD;*.AVS;*.CIN;*.DOT;*.DPX;*.FITS;"
                               "*.FPX;*.HDF;*.MIFF;*.MTV;*.PALM;*.PCL;*.PICT;*.SGI;"
                               "*.SUN;*.SVG;*.VICAR;*.VIFF;*.XBM;*.XCF;*.XPM;"));
-    EXPECT_FALSE(ie.GetSupportedImageFormats(true, false).contains("*.XPM;"));
-    EXPECT_FALSE(ie.NeedsImageMagickPlugin("drawing.xcf"));
+    EXPECT_FALSE(withModule.GetSupportedImageFormats(true, false).contains("*.XPM;"));
+    EXPECT_FALSE(withModule.NeedsImageMagickPlugin("drawing.xcf"));
     TImageIO io;
-    ASSERT_TRUE(ie.LoadImage(io, write("icon.xpm", encoded(filled(12, 10, Qt::red), "xpm")), 0, false, false));
+    ASSERT_TRUE(withModule.LoadImage(io, write("icon.xpm", encoded(filled(12, 10, Qt::red), "xpm")), 0, false, false));
     EXPECT_EQ(io.image.size(), QSize(12, 10));
 }
 

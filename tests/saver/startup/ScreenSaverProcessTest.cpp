@@ -1,5 +1,7 @@
 #include "common/RegistryRoutines.h"
+#include "platform/FileNameBytes.h"
 #include "platform/RegistryStore.h"
+#include "platform/UserFolders.h"
 #include "saver/settings/SettingsTable.h"
 #include "tests/support/TestSupport.h"
 
@@ -138,6 +140,47 @@ TEST_F(ScreenSaverProcessOnX11, EscEndsTheRunWhileAnotherProgramHasTheFocus) {
     ASSERT_NO_FATAL_FAILURE(startRun(program));
     xdotool({"key", "Escape"});
     EXPECT_TRUE(program.waitForFinished(10000)) << "Esc ends the run";
+}
+
+// A picture whose reader crashes on it (ImageMagick's SVG reader on deeply nested groups)
+// costs that picture only, again and again; and a picture a run crashed on before is
+// skipped from the start.
+TEST_F(ScreenSaverProcessOnX11, APictureThatCrashesItsReaderOrCrashedARunBeforeIsSkipped) {
+    if (!QFile::exists(ORVIA_PROGRAM_DIR "/imagemagick.so")) {
+        GTEST_SKIP() << "the ImageMagick module was not built";
+    }
+    const QString folder = test::freshFolder("crashing-pictures") + "/";
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        ASSERT_TRUE(QFile::copy(ORVIA_PROGRAM_DIR "/Samples/Alpine Lake.jpg", folder + name));
+    }
+    const int depth = 20000;
+    test::writeFile(folder + "deep.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)" +
+                                             QByteArray("<g>").repeated(depth) + R"(<rect width="9" height="9"/>)" +
+                                             QByteArray("</g>").repeated(depth) + "</svg>");
+    const QString crashList = UserFolders::PrivateTemp() + "~crashed.lst";
+    test::writeFile(crashList, FileNameToBytes(folder + "b.jpg") + '\0');
+    const auto forgetCrashes = qScopeGuard([&] { QFile::remove(crashList); });
+    WriteRegString(kSettingsKey, "LastDir", folder);
+    WriteRegString(kSettingsKey, "SlideshowDelay", "0");
+    WriteRegString(kSettingsKey, "SlideshowMode", "1000");
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_NO_FATAL_FAILURE(startRun(program));
+    QByteArray log;
+    const bool readerCrashedTwice = pollUntil(
+        [&] {
+            program.waitForReadyRead(100);
+            log += program.readAll();
+            return log.count("module crashed over the file") >= 2 || program.state() != QProcess::Running;
+        },
+        60000);
+    EXPECT_TRUE(readerCrashedTwice) << log.toStdString();
+    ASSERT_EQ(program.state(), QProcess::Running) << "the run goes on\n" << log.toStdString();
+    EXPECT_TRUE(log.contains("skipped, as a run crashed while it loaded it: \"" + (folder + "b.jpg").toUtf8()))
+        << log.toStdString();
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(program.waitForFinished(10000));
 }
 
 // A run over a settings store it cannot write, or cannot even open, still plays (with what

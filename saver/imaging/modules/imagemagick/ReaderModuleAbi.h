@@ -12,6 +12,11 @@ typedef int (*OrviaReaderReadFunction)(const char* path, unsigned char** pixels,
                                        int errorSize);
 
 typedef void (*OrviaReaderReleaseFunction)(unsigned char* pixels);
+
+// What a module defines, under these names.
+const char* orvia_reader_formats(void);
+int orvia_reader_read(const char* path, unsigned char** pixels, int* width, int* height, char* error, int errorSize);
+void orvia_reader_release(unsigned char* pixels);
 }
 
 #define ORVIA_READER_FORMATS_SYMBOL "orvia_reader_formats"
