@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 
 namespace orvia {
@@ -161,6 +163,44 @@ TEST_F(RegTool, TwoToolsWritingAtOnceInALoopLoseNothing) {
             const auto value = store.readValue(RegistryRoot::CurrentUser, key, prefix + QString::number(round));
             ASSERT_TRUE(value) << prefix << round;
             EXPECT_EQ(value->text, QString::number(round));
+        }
+    }
+}
+
+// A query lists a key's values, then reads each; another program deleting them in
+// between leaves fewer values printed, never a value read after its deletion. The
+// deletions go from the last value to the first, so they meet the query's reading.
+TEST_F(RegTool, AQueryWhileAnotherProgramDeletesTheValuesPrintsOnlyValuesItRead) {
+    constexpr int kValues = 400;
+    constexpr int kRounds = 12;
+    const QString key = QStringLiteral("SOFTWARE\\Dovrel\\Orvia");
+    RegistryStore store(RegistryStore::defaultPath());
+    for (int round = 0; round < kRounds; ++round) {
+        {
+            RegistryStore::Batch batch(store);
+            for (int index = 0; index < kValues; ++index) {
+                store.writeString(RegistryRoot::CurrentUser, key, QStringLiteral("Value%1").arg(index),
+                                  QStringLiteral("text %1").arg(index));
+            }
+            ASSERT_TRUE(batch.commit());
+        }
+        QProcess query;
+        query.start(ORVIA_REG_TOOL, {"query", kOrvia});
+        ASSERT_TRUE(query.waitForStarted());
+        QStringList names = store.valueNames(RegistryRoot::CurrentUser, key);
+        std::reverse(names.begin(), names.end());
+        for (const QString& name : names) {
+            store.deleteValue(RegistryRoot::CurrentUser, key, name);
+        }
+        ASSERT_TRUE(query.waitForFinished(30000));
+        ASSERT_EQ(query.exitStatus(), QProcess::NormalExit) << "round " << round;
+        EXPECT_EQ(query.exitCode(), 0) << query.readAllStandardError().toStdString();
+        const QStringList lines = QString::fromUtf8(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines.mid(1)) {
+            const QRegularExpressionMatch value =
+                QRegularExpression(R"(^    Value(\d+)    REG_SZ    text (\d+)$)").match(line);
+            ASSERT_TRUE(value.hasMatch() && value.captured(1) == value.captured(2))
+                << "round " << round << ": " << line.toStdString();
         }
     }
 }
