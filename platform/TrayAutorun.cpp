@@ -1,15 +1,12 @@
 #include "platform/TrayAutorun.h"
 
+#include "platform/AutostartEntry.h"
 #include "platform/RegistryStore.h"
-
-#include <QFile>
-#include <QStandardPaths>
 
 namespace orvia::TrayAutorun {
 
 QString AutostartEntryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/autostart/OrviaTray.desktop");
+    return AutostartEntry::Path(AutostartEntry::kTrayLauncher);
 }
 
 void Remove() {
@@ -17,7 +14,7 @@ void Remove() {
     if (store.keyExists(RegistryRoot::CurrentUser, kRunKey)) {
         store.deleteValue(RegistryRoot::CurrentUser, kRunKey, kValueName);
     }
-    QFile::remove(AutostartEntryPath());
+    AutostartEntry::Remove(AutostartEntry::kTrayLauncher);
 }
 
 }  // namespace orvia::TrayAutorun
