@@ -50,9 +50,24 @@ void exportKey(const RegistryStore& store, RegistryRoot root, const QString& key
     }
 }
 
+// UTF-16 text with every lone surrogate made U+FFFD, as UTF-8 text is read: a value
+// must come back from its export (written as UTF-8) exactly as it was stored.
+QString decodeUtf16LE(const QByteArray& bytes) {
+    QString text = QStringDecoder(QStringDecoder::Utf16LE)(bytes);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pairStart = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pairStart) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return text;
+}
+
 QString decode(const QByteArray& content) {
     if (content.startsWith("\xFF\xFE")) {
-        return QStringDecoder(QStringDecoder::Utf16LE)(content.mid(2));
+        return decodeUtf16LE(content.mid(2));
     }
     QString text = QString::fromUtf8(content);
     if (text.startsWith(QChar(0xFEFF))) {
@@ -104,7 +119,7 @@ std::optional<QString> decodeHexString(const QString& hex) {
         }
         bytes.append(char(byte));
     }
-    QString text = QStringDecoder(QStringDecoder::Utf16LE)(bytes);
+    QString text = decodeUtf16LE(bytes);
     // Only the terminator goes: NULs before it belong to the value, as they did when it was exported.
     if (text.endsWith(QChar(0))) {
         text.chop(1);

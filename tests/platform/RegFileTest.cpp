@@ -8,6 +8,8 @@
 namespace orvia {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr auto HKCU = RegistryRoot::CurrentUser;
 
 class RegFileTest : public ::testing::Test {
@@ -64,6 +66,26 @@ TEST_F(RegFileTest, ImportReadsUtf16WithByteOrderMark) {
                                "[HKEY_CURRENT_USER\\K]\r\n\"Name\"=\"Wert ü\"\r\n"));
     EXPECT_TRUE(ImportRegText(store, text).errors.isEmpty());
     EXPECT_EQ(store.readValue(HKCU, "K", "name")->text, "Wert ü");
+}
+
+// A lone surrogate in UTF-16 text (a damaged file, or hex bytes of a string value) reads
+// as U+FFFD, as bad UTF-8 does, so the value exports and imports again unchanged; a
+// surrogate pair stays.
+TEST_F(RegFileTest, ImportReadsALoneUtf16SurrogateAsAReplacementCharacter) {
+    QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    // The encoder writes the byte order mark at its first use, so the parts go in order.
+    QByteArray text = toUtf16(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"File\"=\""_s);
+    text += toUtf16(u"x"_s) + QByteArray("\xF5\xDC", 2);  // a low surrogate without its high half
+    text += toUtf16(u"\U0001F600\"\r\n\"Hex\"=hex(1):61,00,f5,dc,00,00\r\n"_s);
+    const QStringList errors = ImportRegText(store, text).errors;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(store.readValue(HKCU, "K", "File")->text, u"x\uFFFD\U0001F600"_s);
+    EXPECT_EQ(store.readValue(HKCU, "K", "Hex")->text, u"a\uFFFD"_s);
+
+    const QString exported = ExportRegText(store, std::nullopt);
+    RegistryStore copy(test::freshFolder("copy") + "/registry.db");
+    EXPECT_TRUE(ImportRegText(copy, exported.toUtf8()).errors.isEmpty());
+    EXPECT_EQ(ExportRegText(copy, std::nullopt), exported);
 }
 
 }  // namespace
