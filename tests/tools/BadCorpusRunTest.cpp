@@ -5,7 +5,9 @@
 #include "tools/bad_corpus/RunLoadLog.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <unistd.h>
 #include <algorithm>
@@ -26,6 +28,9 @@ protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
             GTEST_SKIP() << "needs an X display";
+        }
+        if (runsAgainAsNormalUser()) {
+            return;
         }
         BadCorpusWriter writer(corpus_);
         ASSERT_NO_THROW(writer.write());
@@ -55,6 +60,45 @@ protected:
         }
     }
 
+    // Root reads files and folders without permissions. So as root, where setpriv and
+    // xvfb-run are at hand and a normal user may run this program, the test runs again
+    // as a normal user (uid 65534) on an X server of its own, which root's cannot be.
+    static bool runsAgainAsNormalUser() {
+        static const bool possible = [] {
+            if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty() ||
+                QStandardPaths::findExecutable("xvfb-run").isEmpty()) {
+                return false;
+            }
+            QByteArray output;
+            return runAsNormalUser(QStringLiteral("NoTest.None"), output);
+        }();
+        return possible;
+    }
+
+    static bool runAsNormalUser(const QString& filter, QByteArray& output) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("XAUTHORITY");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start("setpriv",
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", "--", "xvfb-run", "-a", "-s",
+                     "-screen 0 1280x1024x24", QCoreApplication::applicationFilePath(), "--gtest_filter=" + filter});
+        const bool finished = child.waitForFinished(110000);
+        output = child.readAll();
+        return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    }
+
+    static void expectPassesAsNormalUser() {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QByteArray output;
+        EXPECT_TRUE(runAsNormalUser(QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()), output))
+            << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        std::printf("as uid 65534:\n%s", output.constData());
+    }
+
     void TearDown() override { BadCorpusWriter::makeRemovable(corpus_); }
 
     void startRun() {
@@ -68,10 +112,10 @@ protected:
         if (program_.state() == QProcess::Running) {
             return "the run hangs on " + file;
         }
-        return QStringLiteral("the run ended (%1 %2) after %3")
-            .arg(program_.exitStatus() == QProcess::CrashExit ? "crashed, signal or code" : "exit code")
-            .arg(program_.exitCode())
-            .arg(file);
+        if (program_.exitStatus() == QProcess::CrashExit) {
+            return "the run crashed after " + file;
+        }
+        return QStringLiteral("the run ended with exit code %1 after %2").arg(program_.exitCode()).arg(file);
     }
 
     const QString corpus_ = test::freshFolder("bad") + "/corpus";
@@ -88,6 +132,10 @@ TEST_F(BadCorpusRunOnX11, GetsPastEveryFileWithoutEndingHangingOrGrowing) {
     constexpr double kInterval = 0.100;
     constexpr double kLongestGap = 1.0;
     constexpr double kMedianGapAllowance = 0.100;
+    if (runsAgainAsNormalUser()) {
+        expectPassesAsNormalUser();
+        return;
+    }
     ASSERT_NO_FATAL_FAILURE(startRun());
     RunLoadLog log(program_);
 
