@@ -148,9 +148,8 @@ QImage BadCorpusWriter::goodPhoto(int index, QSize size) {
 }
 
 QString BadCorpusWriter::folder(const QString& name) const {
-    const QString path = folder_ + u'/' + name;
-    check(QDir().mkpath(path), "cannot make " + path);
-    return path;
+    check(QDir().mkpath(folder_ + u'/' + name), "cannot make " + name);
+    return name;
 }
 
 void BadCorpusWriter::add(const QString& name, const QByteArray& bytes) const {
@@ -186,7 +185,7 @@ void BadCorpusWriter::writeGoodPhotos() {
     for (int i = 0; i < kGoodPhotos; ++i) {
         add(QStringLiteral("good-%1.jpg").arg(i), encoded(goodPhoto(i, {1024, 768}), "jpg", 85));
     }
-    add(folder(QStringLiteral("sub/deeper")).mid(folder_.size() + 1) + QStringLiteral("/good-deep.jpg"),
+    add(folder(QStringLiteral("sub/deeper")) + QStringLiteral("/good-deep.jpg"),
         encoded(goodPhoto(9, {800, 600}), "jpg", 85));
 }
 
@@ -261,9 +260,8 @@ void BadCorpusWriter::writeBombs() {
 }
 
 void BadCorpusWriter::writeNonFiles() {
-    const QString special = folder(QStringLiteral("not-files"));
-    add(QStringLiteral("%1/good-inside.jpg")
-            .arg(folder(QStringLiteral("not-files/folder.jpg")).mid(folder_.size() + 1)),
+    const QString special = folder_ + u'/' + folder(QStringLiteral("not-files"));
+    add(folder(QStringLiteral("not-files/folder.jpg")) + QStringLiteral("/good-inside.jpg"),
         encoded(goodPhoto(8, {640, 480}), "jpg", 85));
     const QByteArray fifo = QFile::encodeName(special + QStringLiteral("/fifo.jpg"));
     check(::mkfifo(fifo.constData(), 0644) == 0, "cannot make the FIFO " + special);
@@ -284,7 +282,7 @@ void BadCorpusWriter::writeUnreadable() {
     folder(QStringLiteral("unreadable"));
     const QByteArray photo = encoded(goodPhoto(10, {640, 480}), "jpg", 85);
     add(QStringLiteral("unreadable/no-permission.jpg"), photo);
-    add(folder(kUnreadableFolder).mid(folder_.size() + 1) + QStringLiteral("/inside.jpg"), photo);
+    add(folder(kUnreadableFolder) + QStringLiteral("/inside.jpg"), photo);
     for (const QString& name : {QStringLiteral("unreadable/no-permission.jpg"), kUnreadableFolder}) {
         const QByteArray path = QFile::encodeName(folder_ + u'/' + name);
         check(::chmod(path.constData(), 0) == 0, "cannot take the permissions of " + name);
@@ -297,7 +295,7 @@ void BadCorpusWriter::makeRemovable(const QString& folder) {
 }
 
 void BadCorpusWriter::writeLinkLoops() {
-    const QString links = folder(QStringLiteral("links"));
+    const QString links = folder_ + u'/' + folder(QStringLiteral("links"));
     const auto link = [&](const QString& target, const QString& name) {
         check(QFile::link(target, links + u'/' + name), "cannot link " + name);
     };

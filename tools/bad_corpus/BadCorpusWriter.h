@@ -57,6 +57,8 @@ private:
 
     // The valid files the damaged ones are made from, by extension.
     QList<std::pair<QString, QByteArray>> validFiles() const;
+    // Makes the sub-folder `name` of the corpus; answers `name`. Names are relative to
+    // the corpus below.
     QString folder(const QString& name) const;
     void add(const QString& name, const QByteArray& bytes) const;
     void addByRawName(const QByteArray& name, const QByteArray& bytes) const;
