@@ -131,7 +131,7 @@ public:
                 std::printf("the run hangs on %s\n", qPrintable(lastFile_));
                 return false;
             }
-            if (clock_.elapsed() >= nextSample) {
+            if (clock_.elapsed() >= nextSample && nextSample < length_) {
                 sample();
                 nextSample += kSampleEveryMs;
             }

@@ -122,9 +122,11 @@ protected:
     QProcess program_;
 };
 
-// The interval after any file is 100 ms here: the shortest delay, or a failed file.
-// Under a loaded machine a few take longer, so each may take a second and the median
-// must stay near the interval; a file that stopped the run would take for ever.
+// A file that cannot be shown gives way to the next after 100 ms. On a loaded machine a
+// few take longer, so each may take a second and the median must stay near the interval;
+// a file that stopped the run would take for ever. A file that is shown may be followed
+// later: the first text file starts the web engine, which finishes its start on the
+// main thread after the text is shown; only the time each load takes is bounded there.
 TEST_F(BadCorpusRunOnX11, GetsPastEveryFileWithoutEndingHangingOrGrowing) {
     constexpr int kPasses = 3;
     constexpr int kFirstFileMs = 30000;
@@ -169,9 +171,9 @@ TEST_F(BadCorpusRunOnX11, GetsPastEveryFileWithoutEndingHangingOrGrowing) {
         const double gap = event->seconds - loadEnd->seconds;
         if (loadEnd->kind == LoadEvent::Kind::Skipped) {
             skipGaps.push_back(gap);
-        }
-        if (gap > kLongestGap) {
-            slowToGiveWay.append(QStringLiteral("%1 (%2 s)").arg(loadEnd->file).arg(gap));
+            if (gap > kLongestGap) {
+                slowToGiveWay.append(QStringLiteral("%1 (%2 s)").arg(loadEnd->file).arg(gap));
+            }
         }
         if (event->file == firstFile) {
             residentAtPassEnd.push_back(ResidentKilobytes(program_.processId()));
