@@ -18,8 +18,8 @@ packages=(
   # videos and sounds: Qt Multimedia over GStreamer, and a sound server for headless tests
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools pulseaudio pulseaudio-utils
-  # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools
+  # tests and benchmarks (zlib writes the bad-file corpus's decompression bomb)
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools zlib1g-dev
   # the fuzzing build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # the wallpaper through real gsettings and a private session bus

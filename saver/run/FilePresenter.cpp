@@ -72,6 +72,7 @@ void FilePresenter::ShowFile(bool asStep) {
         view.setCursor(Qt::BusyCursor);
     }
     TFileRecord& record = host_.currentFile();
+    qCDebug(lcPresenter) << "loading" << record.FullName;
     try {
         if (record.Filename.isEmpty()) {
             if (settings_.BeepOnTask) {
@@ -124,6 +125,7 @@ void FilePresenter::ShowFile(bool asStep) {
 }
 
 void FilePresenter::finishLoad() {
+    qCDebug(lcPresenter) << (flags_.fastAdvance ? "skipped" : "shown") << host_.currentFile().FullName;
     if (!host_.fullScreenRunning()) {
         host_.targetView().unsetCursor();
     }
