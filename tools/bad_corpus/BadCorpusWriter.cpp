@@ -240,10 +240,14 @@ void BadCorpusWriter::writeManyFrames() {
 
 void BadCorpusWriter::writeBombs() {
     folder(QStringLiteral("bombs"));
-    // 65535 x 32768 grey pixels: 2 GiB of pixels in some 2 MB. An SVG of 20,000 nested
-    // groups stays out while reader modules decode inside the run's process: it crashes
-    // ImageMagick's SVG reader (in libxml2) and with it the run.
+    // 65535 x 32768 grey pixels: 2 GiB of pixels in some 2 MB.
     add(QStringLiteral("bombs/inflates-to-2-GiB.png"), DecompressionBombPng(65535, 32768));
+    // 20,000 nested groups crash ImageMagick's SVG reader (in libxml2): only the reader
+    // module's own process may go down with it.
+    constexpr int kDepth = 20000;
+    add(QStringLiteral("bombs/nested-groups.svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)" + QByteArray("<g>").repeated(kDepth) +
+            R"(<rect width="9" height="9"/>)" + QByteArray("</g>").repeated(kDepth) + "</svg>");
 }
 
 void BadCorpusWriter::writeNonFiles() {
