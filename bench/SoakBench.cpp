@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -177,17 +178,37 @@ private:
                 end.megabytes, SlopePerHour(samples_));
             return;
         }
+        // Memory rises and falls with what is on screen (a photo, a transition, a small bad
+        // file), so a single sample says little: a leak shows as peaks that keep rising. The
+        // first minute, while the program starts up, is left out of the first pass's peak.
         const Sample& firstPass = passEnds_.front();
+        double firstPeak = 0;
         std::vector<Sample> after{firstPass};
         for (const Sample& sample : samples_) {
             if (sample.minutes > firstPass.minutes) {
                 after.push_back(sample);
+            } else if (sample.minutes > 1.5) {
+                firstPeak = std::max(firstPeak, sample.megabytes);
             }
         }
+        double laterPeak = 0;
+        for (const Sample& sample : after) {
+            laterPeak = std::max(laterPeak, sample.megabytes);
+        }
         std::printf(
-            "resident memory: %.1f MB at the end of the first pass, %.1f MB at the end: %+.1f %%; slope after "
-            "the first pass %+.1f MB/hour [goal: flat within 5 %% after the first pass]\n",
-            firstPass.megabytes, end.megabytes, (end.megabytes / firstPass.megabytes - 1) * 100, SlopePerHour(after));
+            "resident memory: highest %.1f MB in the first pass, highest %.1f MB after it: %+.1f %%; "
+            "%.1f MB at the end of the first pass, %.1f MB at the end [goal: flat within 5 %% after the "
+            "first pass]\n",
+            firstPeak, laterPeak, (laterPeak / firstPeak - 1) * 100, firstPass.megabytes, end.megabytes);
+        if (passEnds_.size() > 1) {
+            std::printf("resident memory at the end of each pass, where the run is at the same file:");
+            for (const Sample& passEnd : passEnds_) {
+                std::printf(" %.1f", passEnd.megabytes);
+            }
+            std::printf(" MB\n");
+        }
+        std::printf("slope after the first pass: %+.1f MB/hour over %.1f minutes\n", SlopePerHour(after),
+                    end.minutes - firstPass.minutes);
     }
 
     const qint64 length_;
