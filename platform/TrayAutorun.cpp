@@ -9,6 +9,21 @@ QString AutostartEntryPath() {
     return AutostartEntry::Path(AutostartEntry::kTrayLauncher);
 }
 
+bool IsSet() {
+    const std::optional<RegistryValue> value =
+        RegistryStore::current().readValue(RegistryRoot::CurrentUser, kRunKey, kValueName);
+    return value && value->kind == RegistryValue::Kind::String && !value->text.isEmpty();
+}
+
+bool Install(const QString& launcherFile, QString& error) {
+    if (!RegistryStore::current().writeString(RegistryRoot::CurrentUser, kRunKey, kValueName, launcherFile)) {
+        error = QStringLiteral("Cannot store the Run value %1").arg(kValueName);
+        return false;
+    }
+    return AutostartEntry::Write(AutostartEntry::kTrayLauncher, QStringLiteral("Orvia tray icon"), launcherFile, {},
+                                 error);
+}
+
 void Remove() {
     RegistryStore& store = RegistryStore::current();
     if (store.keyExists(RegistryRoot::CurrentUser, kRunKey)) {
