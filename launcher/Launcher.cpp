@@ -89,7 +89,8 @@ bool Launcher::IsDefaultScreenSaver(const QString& path) {
 void Launcher::MakeDefaultScreenSaver(const QString& path) {
     // A path's short form is the path itself here.
     const QString ini = ScreenSaverSettings::SystemIniPath();
-    if (ini.isEmpty() ||
+    // On a fresh system nothing has made the Windows folder yet.
+    if (ini.isEmpty() || !QDir().mkpath(QFileInfo(ini).path()) ||
         !ProfileFile::writeString(ini, ScreenSaverSettings::kBootSection, ScreenSaverSettings::kProgramEntry, path)) {
         throw OrviaError(QStringLiteral("cannot write the default screen saver to system.ini"));
     }

@@ -3,8 +3,10 @@
 #include "launcher/CloseRequestChannel.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherArt.h"
+#include "launcher/LauncherLog.h"
 #include "launcher/TrayMenu.h"
 #include "platform/DialogService.h"
+#include "platform/OrviaError.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -126,7 +128,11 @@ void TMainForm::showInTray() {
             "You have installed Orvia Multimedia Screen Saver on your system.  Would you to set it as your default "
             "screen saver and configure it now?");
         if (ShowMessage(MessageIcon::Confirmation, question, MessageButtons::YesNo, this) == MessageAnswer::Yes) {
-            Launcher::MakeDefaultScreenSaver(screenSaver);
+            try {
+                Launcher::MakeDefaultScreenSaver(screenSaver);
+            } catch (const OrviaError& error) {
+                qCWarning(lcLauncher) << "not made the default screen saver:" << error.message();
+            }
             launcher_.LaunchScreenSaver(true);
         }
     }

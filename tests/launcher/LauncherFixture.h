@@ -3,9 +3,11 @@
 #include "common/RegistryRoutines.h"
 #include "common/ScreenSaverSettings.h"
 #include "platform/AutostartEntry.h"
+#include "platform/ProfileFile.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/TrayAutorun.h"
+#include "platform/UserFolders.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ protected:
              {QStringLiteral("SOFTWARE\\Dovrel"), ScreenSaverSettings::kDesktopKey, TrayAutorun::kRunKey}) {
             store.deleteKey(RegistryRoot::CurrentUser, key);
         }
-        QFile::remove(ScreenSaverSettings::SystemIniPath());
+        QDir(UserFolders::WindowsFolder()).removeRecursively();
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart")
             .removeRecursively();
         programFolder = freshFolder("program") + '/';
@@ -45,6 +47,13 @@ protected:
             return {};
         }
         return QString::fromUtf8(readFile(record)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Names `program` as the default screen saver in system.ini.
+    static void setDefaultScreenSaver(const QString& program) {
+        const QString ini = ScreenSaverSettings::SystemIniPath();
+        QDir().mkpath(QFileInfo(ini).path());
+        ASSERT_TRUE(ProfileFile::writeString(ini, "boot", "SCRNSAVE.EXE", program));
     }
 
     QStringList askedTexts() const {

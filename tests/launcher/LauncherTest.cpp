@@ -1,6 +1,5 @@
 #include "launcher/Launcher.h"
 
-#include "platform/ProfileFile.h"
 #include "platform/UserFolders.h"
 #include "tests/launcher/LauncherFixture.h"
 
@@ -60,7 +59,7 @@ TEST_F(LauncherTest, TheMenuOffersEnableUnlessSavingIsOnWithThisScreenSaverAsThe
     for (const Row& row : {Row{"0", screenSaver, true}, Row{"1", "/usr/lib/other.scr", true},
                            Row{"1", screenSaver.toUpper(), false}, Row{"", screenSaver, true}}) {
         WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, row.active);
-        ProfileFile::writeString(ScreenSaverSettings::SystemIniPath(), "boot", "SCRNSAVE.EXE", row.defaultProgram);
+        setDefaultScreenSaver(row.defaultProgram);
         EXPECT_EQ(launcher.OffersEnable(), row.offersEnable) << row.active << " " << row.defaultProgram.toStdString();
     }
 }
@@ -68,7 +67,7 @@ TEST_F(LauncherTest, TheMenuOffersEnableUnlessSavingIsOnWithThisScreenSaverAsThe
 TEST_F(LauncherTest, EnableMakesThisTheDefaultSwitchesSavingOnAndInstallsTheHost) {
     const Launcher launcher(launcherFile());
     WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, "1");
-    ProfileFile::writeString(ScreenSaverSettings::SystemIniPath(), "boot", "SCRNSAVE.EXE", "/usr/lib/other.scr");
+    setDefaultScreenSaver("/usr/lib/other.scr");
 
     launcher.EnableClick(true);
 
@@ -127,7 +126,7 @@ TEST_F(LauncherTest, UninstallRemovesTheRegistrationsAndOnlyTheUsersOwnFiles) {
     WriteRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName, launcherFile());
     test::writeFile(TrayAutorun::AutostartEntryPath(), "[Desktop Entry]\n");
     test::writeFile(AutostartEntry::Path(AutostartEntry::kScreenSaverHost), "[Desktop Entry]\n");
-    ProfileFile::writeString(ScreenSaverSettings::SystemIniPath(), "boot", "SCRNSAVE.EXE", userCopy);
+    setDefaultScreenSaver(userCopy);
     WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, "1");
 
     Launcher(launcherFile()).RemoveScreenSaverFiles();

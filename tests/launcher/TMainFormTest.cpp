@@ -5,7 +5,6 @@
 #include "launcher/LauncherArt.h"
 #include "launcher/TrayMenu.h"
 #include "launcher/TrayMenuStyle.h"
-#include "platform/ProfileFile.h"
 #include "tests/launcher/LauncherFixture.h"
 
 #include <QAction>
