@@ -24,12 +24,12 @@ bool Install(const QString& launcherFile, QString& error) {
                                  error);
 }
 
-void Remove() {
+bool Remove() {
     RegistryStore& store = RegistryStore::current();
-    if (store.keyExists(RegistryRoot::CurrentUser, kRunKey)) {
-        store.deleteValue(RegistryRoot::CurrentUser, kRunKey, kValueName);
-    }
-    AutostartEntry::Remove(AutostartEntry::kTrayLauncher);
+    const bool valueGone = !store.keyExists(RegistryRoot::CurrentUser, kRunKey) ||
+                           store.deleteValue(RegistryRoot::CurrentUser, kRunKey, kValueName);
+    const bool entryGone = AutostartEntry::Remove(AutostartEntry::kTrayLauncher);
+    return valueGone && entryGone;
 }
 
 }  // namespace orvia::TrayAutorun

@@ -19,8 +19,9 @@ bool IsSet();
 // entry that starts it without arguments; false with `error` set when either cannot be
 // stored.
 bool Install(const QString& launcherFile, QString& error);
-// Removes the value (when its key exists) and the autostart entry.
-void Remove();
+// Removes the value (when its key exists) and the autostart entry; false when either
+// is still there afterwards.
+bool Remove();
 
 }  // namespace TrayAutorun
 }  // namespace orvia
