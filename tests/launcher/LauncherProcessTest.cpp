@@ -107,5 +107,22 @@ TEST_F(LauncherProcessOnX11, ASecondLauncherEndsSilentlyAndKillClosesTheFirst) {
     EXPECT_TRUE(test::WaitUntil([] { return TrayHost::icons(kLauncherName).isEmpty(); })) << "its icon left the tray";
 }
 
+TEST_F(LauncherProcessOnX11, WithoutATrayItSaysSoOnceAndEnds) {
+    tray_.stop();
+    startLauncher(launcher_);
+    QString box;
+    ASSERT_TRUE(test::WaitUntil(
+        [&] {
+            box = TrayHost::run("xdotool", {"search", "--onlyvisible", "--name", "^Orvia Screen Saver$"}).trimmed();
+            return !box.isEmpty();
+        },
+        30000))
+        << "the message after waiting for a tray";
+    EXPECT_EQ(box.split('\n').size(), 1);
+    TrayHost::run("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
+    ASSERT_TRUE(launcher_.waitForFinished(10000)) << "the launcher ended after its message";
+    EXPECT_EQ(launcher_.exitCode(), 1);
+}
+
 }  // namespace
 }  // namespace orvia

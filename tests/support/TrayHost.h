@@ -13,12 +13,7 @@ namespace orvia::test {
 class TrayHost {
 public:
     TrayHost() = default;
-    ~TrayHost() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
+    ~TrayHost() { stop(); }
     TrayHost(const TrayHost&) = delete;
     TrayHost& operator=(const TrayHost&) = delete;
 
@@ -39,6 +34,15 @@ public:
     bool start() {
         process_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32"});
         return process_.waitForStarted() && WaitUntil([] { return !panel().isEmpty(); });
+    }
+
+    // Ends the panel; waits until it is gone from the display.
+    void stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+        WaitUntil([] { return panel().isEmpty(); });
     }
 
     // The ids of the embedded icon windows of the program whose X class instance name
