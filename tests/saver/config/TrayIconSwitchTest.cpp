@@ -96,6 +96,26 @@ TEST_F(TrayIconSwitchTest, AnEmptyRunValueIsNoAutorunSoTurningOffDoesNothing) {
     EXPECT_FALSE(QFile::exists(record)) << "the launcher was not started";
 }
 
+TEST(TrayIconBox, WithoutALauncherTickingItReportsAndUnticksTheBox) {
+    test::FreshConfigurationStart();
+    TrayAutorun::Remove();
+    WriteRegString(kSettingsKey, "OrviaDirectory", test::freshFolder("no-launcher"));
+    ScriptedDialogService dialogs;
+    DialogService::Override guard{dialogs};
+    test::ConfigurationRun run;
+    run.window.show();
+    dialogs.clear();
+    auto& box = *run.window.findChild<QCheckBox*>("chkTrayIcon");
+
+    box.setChecked(true);
+    ASSERT_TRUE(run.window.ApplySettings());
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().first().text, kLauncherMissing);
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_FALSE(TrayIconSwitch::IsSetToAutoRun());
+}
+
 // The configuration window's "Show Orvia icon in system tray" box with the real
 // launcher and a real tray on the X display.
 class TrayIconConfigurationOnX11 : public ::testing::Test {
