@@ -65,6 +65,8 @@ TEST_F(TMainFormTest, TheMenuHasItsItemsInOrderWithExactlyOneOfEnableAndDisable)
     EXPECT_FALSE(ScreenSaverSettings::IsScreenSaveActive());
     EXPECT_FALSE(form.glyphOn());
     EXPECT_EQ(form.trayIcon().icon().cacheKey(), form.imageList().at(1).cacheKey());
+    EXPECT_NE(form.imageList().at(0).pixmap(32).toImage(), form.imageList().at(1).pixmap(32).toImage())
+        << "the glyphs tell the two states apart";
 }
 
 TEST_F(TMainFormTest, MenuItemsStartTheScreenSaverWithTheirSwitch) {
@@ -162,7 +164,8 @@ TEST_F(TMainFormTest, SwitchModesEndTwoHundredMillisecondsAfterShowingWithoutSto
         QStringList started;
     };
     for (const Row& row :
-         {Row{LauncherMode::Kill, LauncherArt::kSplashSize, {}}, Row{LauncherMode::Config, QSize(1, 1), {"/C"}}}) {
+         {Row{LauncherMode::Kill, LauncherArt::kSplashSize, {}},
+          Row{LauncherMode::Uninstall, LauncherArt::kSplashSize, {}}, Row{LauncherMode::Config, QSize(1, 1), {"/C"}}}) {
         QFile::remove(record);
         TMainForm form(row.mode, *launcher);
         QSignalSpy ended(&form, &TMainForm::ended);
