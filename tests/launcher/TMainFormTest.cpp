@@ -99,6 +99,7 @@ TEST_F(TMainFormTest, TheOwnerDrawnMenuHasItsGreySideBarAndRoomForEachCaption) {
 
 TEST_F(TMainFormTest, TheFirstRunOfAVersionStoresItsValuesAndAsksOnce) {
     WriteRegString(kOrviaKey, "LaunchVersion", "Orvia Launcher v6.5");
+    WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, "1");
     dialogs.queueAnswer(MessageAnswer::Yes);
     {
         TMainForm form(LauncherMode::Tray, *launcher);
@@ -106,7 +107,9 @@ TEST_F(TMainFormTest, TheFirstRunOfAVersionStoresItsValuesAndAsksOnce) {
         EXPECT_EQ(askedTexts(), QStringList{kFirstRunQuestion});
         EXPECT_EQ(ReadRegString(kOrviaKey, "LaunchVersion"), launcher->LauncherVersionText());
         EXPECT_EQ(ScreenSaverSettings::DefaultScreenSaver(), screenSaver);
-        EXPECT_TRUE(form.glyphOn()) << "being made the default switched saving on";
+        EXPECT_TRUE(form.glyphOn());
+        EXPECT_TRUE(AutostartEntry::Exists(AutostartEntry::kScreenSaverHost))
+            << "the version check sets up the screen-saver host while saving is on";
         EXPECT_EQ(startedWith(), QStringList{"/C"});
     }
     dialogs.clear();
