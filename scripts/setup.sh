@@ -26,6 +26,8 @@ packages=(
   libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   # a real X display for window tests and screenshots
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev
+  # a system tray host for the tray launcher's tests under Xvfb
+  trayer
   # help pages and web pages open in the browser through xdg-open
   xdg-utils
 )

@@ -1,6 +1,5 @@
 #include "saver/config/OtherPage.h"
 
-#include "common/RegistryRoutines.h"
 #include "platform/TrayAutorun.h"
 #include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
@@ -11,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,12 +50,6 @@ QHBoxLayout* Row(const QList<QWidget*>& widgets) {
     }
     row->addStretch();
     return row;
-}
-
-// The tray launcher starts at logon while its Run value is there.
-bool TrayIconStarts() {
-    return !ReadRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName).isEmpty() ||
-           QFile::exists(TrayAutorun::AutostartEntryPath());
 }
 
 }  // namespace
@@ -109,7 +101,7 @@ QWidget* OtherPage::makeSlideshowGroup() {
     chkRandom_ = MakeBox(QStringLiteral("Display photos in random order"), QStringLiteral("chkRandom"));
     chkToolbar_ = MakeBox(QStringLiteral("Display toolbar above the screen saver"), QStringLiteral("chkToolbar"));
     chkTrayIcon_ = MakeBox(QStringLiteral("Show Orvia icon in system tray"), QStringLiteral("chkTrayIcon"));
-    chkTrayIcon_->setToolTip(QStringLiteral("Unticking stops the tray launcher from starting at logon"));
+    chkTrayIcon_->setToolTip(QStringLiteral("Shows the Orvia icon now and at every logon; unticking removes it"));
     auto* advanced = new QPushButton(QStringLiteral("Advanced..."));
     advanced->setObjectName(QStringLiteral("btnAdvanced"));
     advanced->setToolTip(QStringLiteral(
@@ -255,12 +247,8 @@ void OtherPage::bindTo(SettingBindings& bindings, TSettings& settings) {
     bindings.bind([this, &settings] { chkRandom_->setChecked(settings.SlideshowDirection == 2); },
                   [this, &settings] { settings.SlideshowDirection = chkRandom_->isChecked() ? 2 : 0; });
     bindings.bind(*chkToolbar_, settings.SSToolButton);
-    bindings.bind([this] { chkTrayIcon_->setChecked(TrayIconStarts()); },
-                  [this] {
-                      if (!chkTrayIcon_->isChecked()) {
-                          TrayAutorun::Remove();
-                      }
-                  });
+    bindings.bind([this] { chkTrayIcon_->setChecked(TrayAutorun::IsSet()); },
+                  [this] { emit trayIconApplied(chkTrayIcon_->isChecked()); });
     bindCaptionLine(bindings, top_, settings.SSTopTextDisplayText, settings.SSTopTextFontName,
                     settings.SSTopTextFontColor, settings.SSTopTextFontSize, settings.SSTopTextFontBold);
     bindCaptionLine(bindings, bottom_, settings.SSBottomTextDisplayText, settings.SSBottomTextFontName,
@@ -295,6 +283,10 @@ void OtherPage::bindCaptionLine(SettingBindings& bindings, CaptionLine& line, in
     bindings.bind(*line.colour, colour);
     bindings.bind(*line.size, size);
     bindings.bind(*line.bold, bold);
+}
+
+void OtherPage::setTrayIconShown(bool shown) {
+    chkTrayIcon_->setChecked(shown);
 }
 
 void OtherPage::showDelay(int position) {

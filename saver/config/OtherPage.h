@@ -29,6 +29,8 @@ public:
 
     // The delay as the preview slideshow changed it.
     void showDelay(int position);
+    // Sets "Show Orvia icon in system tray" without applying it.
+    void setTrayIconShown(bool shown);
     // True while either caption line shows the description.
     bool descriptionShown() const;
     // What the top and the bottom caption lines show now (the caption choices).
@@ -42,6 +44,8 @@ signals:
     void delayChanged(int position);
     // Either caption line's "Display:" choice changed.
     void captionChoiceChanged();
+    // The settings were applied with "Show Orvia icon in system tray" as given.
+    void trayIconApplied(bool on);
 
 private:
     struct CaptionLine {

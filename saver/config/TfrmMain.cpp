@@ -11,7 +11,6 @@
 #include "platform/IdleHook.h"
 #include "platform/OrviaError.h"
 #include "platform/RegistryStore.h"
-#include "platform/TrayAutorun.h"
 #include "platform/UserFolders.h"
 #include "saver/config/ConfigLog.h"
 #include "saver/config/DescriptionBox.h"
@@ -31,6 +30,7 @@
 #include "saver/config/SideTabs.h"
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
+#include "saver/config/TrayIconSwitch.h"
 #include "saver/library/DefaultDir.h"
 #include "saver/library/FormatListBuilder.h"
 #include "saver/library/MciExtensions.h"
@@ -70,6 +70,7 @@ namespace orvia {
 namespace {
 
 const QString kOrviaKey = QStringLiteral("SOFTWARE\\Dovrel\\Orvia");
+const QString kLauncherFile = QStringLiteral("OrviaPilot.exe");
 const QString kPreferencesError = QStringLiteral(
     "Orvia encountered an error loading your preferences from the registry, if this problem should continue "
     "please delete the registry key; 'HKEY_CURRENT_USER\\Software\\Dovrel\\Orvia'.");
@@ -126,6 +127,7 @@ void TfrmMain::buildControls() {
     connect(otherPage_, &OtherPage::delayChanged, this,
             [this](int position) { engine_->slideshow().DelayTrackChange(position); });
     // The description box is there while a caption line shows descriptions.
+    connect(otherPage_, &OtherPage::trayIconApplied, this, &TfrmMain::SetTrayIcon);
     connect(otherPage_, &OtherPage::captionChoiceChanged, this,
             [this] { sourcePage_->ShowDescriptionBox(otherPage_->topCaption(), otherPage_->bottomCaption()); });
     connect(sourcePage_, &SourcePage::sourceChanged, this, &TfrmMain::SetModeCaption);
@@ -198,7 +200,8 @@ void TfrmMain::FormCreate(bool uninstall) {
     pgcMain->setCurrentIndex(kDisplayPage);
     if (uninstall) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        TrayAutorun::Remove();
+        // The launcher lies beside the running program.
+        TrayIconSwitch(UserFolders::ProgramFolder() + kLauncherFile).SetTrayIcon(false);
         flags.initialising = true;
         idle_ = std::make_unique<IdleHook>([this] { return doidle(); }, this);
         flags.terminateRequest = true;
@@ -507,6 +510,17 @@ void TfrmMain::ShowSettings() {
     settingsShown_ = true;
     applyPreviewBackground();
     SetModeCaption();
+}
+
+void TfrmMain::SetTrayIcon(bool on) {
+    if (!StartupFlags::Process().displayInitialised) {
+        return;
+    }
+    otherPage_->setTrayIconShown(TrayIconSwitch(programFolder_ + kLauncherFile).SetTrayIcon(on));
+}
+
+bool TfrmMain::IsSetToAutoRun() {
+    return TrayIconSwitch::IsSetToAutoRun();
 }
 
 bool TfrmMain::ApplySettings() {

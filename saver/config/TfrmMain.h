@@ -103,6 +103,11 @@ public:
     bool ApplySettings();
     // The caption names the source: its folder, or its favorites list.
     void SetModeCaption();
+    // Switches the tray launcher's start at logon and the running icon to `on` once the
+    // display is initialised (filling the controls while loading does not act); a
+    // launcher that cannot be found leaves the box unticked.
+    void SetTrayIcon(bool on);
+    static bool IsSetToAutoRun();
 
     // Brackets the dialogs of the window and edits the preview must not disturb.
     DialogState& dialogState() { return *dialogState_; }

@@ -1,0 +1,165 @@
+#include "launcher/Launcher.h"
+
+#include "platform/UserFolders.h"
+#include "tests/launcher/LauncherFixture.h"
+
+namespace orvia {
+namespace {
+
+using test::kOrviaKey;
+
+const QString kMissingScreenSaverAtLaunch = QStringLiteral(
+    "Error encountered while launching Orvia!  The file, Orvia.scr, may be missing from your Windows directory!");
+
+struct FixpathCase {
+    const char* path;
+    bool include;
+    const char* fixed;
+};
+
+class LauncherFixpath : public ::testing::TestWithParam<FixpathCase> {};
+
+TEST_P(LauncherFixpath, TrimsAndAddsOrDropsTheTrailingSeparator) {
+    EXPECT_EQ(Launcher::fixpath(GetParam().path, GetParam().include), GetParam().fixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LauncherFixpath,
+                         ::testing::Values(FixpathCase{"  /opt/orvia ", true, "/opt/orvia/"},
+                                           FixpathCase{"/opt/orvia/", true, "/opt/orvia/"},
+                                           FixpathCase{"/opt/orvia/", false, "/opt/orvia"},
+                                           FixpathCase{"/opt/orvia", false, "/opt/orvia"}, FixpathCase{"   ", true, ""},
+                                           // A backslash is an ordinary character of a Linux name.
+                                           FixpathCase{"/opt/a\\", true, "/opt/a\\/"}));
+
+using LauncherTest = test::LauncherFixture;
+
+TEST_F(LauncherTest, FindsTheScreenSaverByItsStoredLocationThenTheWindowsFolderThenBesideItself) {
+    const Launcher launcher(launcherFile());
+    EXPECT_EQ(launcher.LocateScreenSaverFile(), screenSaver) << "beside the launcher when nothing else has it";
+
+    const QString inWindows = UserFolders::WindowsFolder() + "orvia.scr";
+    test::writeFile(inWindows, "scr");
+    EXPECT_EQ(launcher.LocateScreenSaverFile(), inWindows) << "with Screensaver_Location empty";
+
+    const QString stored = test::freshFolder("elsewhere") + "/Orvia.scr";
+    WriteRegString(kOrviaKey, "Screensaver_Location", stored);
+    EXPECT_EQ(launcher.LocateScreenSaverFile(), inWindows) << "a stored location naming no file is passed over";
+    test::writeFile(stored, "scr");
+    EXPECT_EQ(launcher.LocateScreenSaverFile(), stored);
+    QFile::remove(inWindows);
+}
+
+TEST_F(LauncherTest, TheMenuOffersEnableUnlessSavingIsOnWithThisScreenSaverAsTheDefault) {
+    const Launcher launcher(launcherFile());
+    struct Row {
+        const char* active;
+        QString defaultProgram;
+        bool offersEnable;
+    };
+    for (const Row& row : {Row{"0", screenSaver, true}, Row{"1", "/usr/lib/other.scr", true},
+                           Row{"1", screenSaver.toUpper(), false}, Row{"", screenSaver, true}}) {
+        WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, row.active);
+        setDefaultScreenSaver(row.defaultProgram);
+        EXPECT_EQ(launcher.OffersEnable(), row.offersEnable) << row.active << " " << row.defaultProgram.toStdString();
+    }
+}
+
+TEST_F(LauncherTest, EnableMakesThisTheDefaultSwitchesSavingOnAndInstallsTheHost) {
+    const Launcher launcher(launcherFile());
+    WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, "1");
+    setDefaultScreenSaver("/usr/lib/other.scr");
+
+    launcher.EnableClick(true);
+
+    EXPECT_EQ(ScreenSaverSettings::DefaultScreenSaver(), screenSaver);
+    EXPECT_EQ(ReadRegString(ScreenSaverSettings::kDesktopKey, "SCRNSAVE.EXE"), screenSaver);
+    EXPECT_TRUE(ScreenSaverSettings::IsScreenSaveActive());
+    const QString host = QString::fromUtf8(test::readFile(AutostartEntry::Path(AutostartEntry::kScreenSaverHost)));
+    EXPECT_TRUE(host.contains("Exec=" + AutostartEntry::ExecValue(programFolder + "orvia-host", {})))
+        << host.toStdString();
+
+    launcher.EnableClick(false);
+    EXPECT_FALSE(ScreenSaverSettings::IsScreenSaveActive());
+    EXPECT_EQ(ScreenSaverSettings::DefaultScreenSaver(), screenSaver) << "disabling leaves the default alone";
+}
+
+TEST_F(LauncherTest, WriteregStoresTheFolderAndTheVersionSoTheNextStartIsNoFirstRun) {
+    const Launcher launcher(ORVIA_PROGRAM_DIR "/OrviaPilot.exe");
+    EXPECT_EQ(launcher.LauncherVersionText(), "Orvia Launcher v7.0");
+    EXPECT_TRUE(launcher.IsFirstRunOfThisVersion());
+
+    launcher.writereg();
+
+    EXPECT_EQ(ReadRegString(kOrviaKey, "OrviaDirectory"), ORVIA_PROGRAM_DIR "/");
+    EXPECT_EQ(ReadRegString(kOrviaKey, "LaunchVersion"), "Orvia Launcher v7.0");
+    EXPECT_EQ(ReadRegString("SOFTWARE\\Dovrel\\Common\\", "OrviaLauncher_Path"), ORVIA_PROGRAM_DIR "/");
+    EXPECT_FALSE(launcher.IsFirstRunOfThisVersion());
+    WriteRegString(kOrviaKey, "LaunchVersion", "Orvia Launcher v6.5");
+    EXPECT_TRUE(launcher.IsFirstRunOfThisVersion()) << "another version's launcher ran last";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(LauncherTest, ScreenSaverNowAndConfigureStartTheScreenSaverWithTheirSwitch) {
+    const Launcher launcher(launcherFile());
+    launcher.LaunchScreenSaver(false);
+    EXPECT_EQ(startedWith(), QStringList{"/S"});
+    QFile::remove(record);
+    launcher.LaunchScreenSaver(true);
+    EXPECT_EQ(startedWith(), QStringList{"/C"});
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(LauncherTest, AMissingScreenSaverIsReportedAtALaunchAndNothingStarts) {
+    QFile::remove(screenSaver);
+    const Launcher launcher(launcherFile());
+    launcher.LaunchScreenSaver(false);
+    EXPECT_EQ(askedTexts(), QStringList{kMissingScreenSaverAtLaunch});
+}
+
+TEST_F(LauncherTest, UninstallRemovesTheRegistrationsAndOnlyTheUsersOwnFiles) {
+    // A copy the user keeps in the Windows folder is theirs; the program folder's is not.
+    const QString windows = UserFolders::WindowsFolder();
+    const QString userCopy = windows + "orvia.scr";
+    for (const QString& file : {userCopy, windows + "orvia.res", windows + "orvia2.res"}) {
+        test::writeFile(file, "x");
+    }
+    WriteRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName, launcherFile());
+    test::writeFile(TrayAutorun::AutostartEntryPath(), "[Desktop Entry]\n");
+    test::writeFile(AutostartEntry::Path(AutostartEntry::kScreenSaverHost), "[Desktop Entry]\n");
+    setDefaultScreenSaver(userCopy);
+    WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, "1");
+
+    Launcher(launcherFile()).RemoveScreenSaverFiles();
+
+    EXPECT_FALSE(Launcher::IsTrayAutoRunSet());
+    EXPECT_FALSE(QFile::exists(TrayAutorun::AutostartEntryPath()));
+    EXPECT_FALSE(AutostartEntry::Exists(AutostartEntry::kScreenSaverHost));
+    EXPECT_EQ(ScreenSaverSettings::DefaultScreenSaver(), "");
+    EXPECT_TRUE(ScreenSaverSettings::IsScreenSaveActive()) << "screen saving stays on";
+    for (const QString& file : {userCopy, windows + "orvia.res", windows + "orvia2.res"}) {
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    }
+
+    QFile::remove(ScreenSaverSettings::SystemIniPath());
+    Launcher(launcherFile()).RemoveScreenSaverFiles();
+    EXPECT_TRUE(QFile::exists(screenSaver)) << "the program folder belongs to the package manager";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(LauncherTest, AFileThatCannotBeDeletedEndsTheUninstallWithItsMessage) {
+    const QString windows = UserFolders::WindowsFolder();
+    test::writeFile(windows + "orvia.scr", "x");
+    // A folder in place of the first preview bitmap cannot be deleted as a file.
+    test::writeFile(windows + "orvia2.res/inside", "x");
+
+    Launcher(launcherFile()).RemoveScreenSaverFiles();
+
+    EXPECT_EQ(askedTexts(), QStringList{"An error was encountered deleting screen saver files."});
+    EXPECT_EQ(dialogs.messages().first().icon, MessageIcon::Information);
+    EXPECT_TRUE(QFile::exists(windows + "orvia.scr")) << "the sequence ends at the first failure";
+    QDir(windows + "orvia2.res").removeRecursively();
+    QFile::remove(windows + "orvia.scr");
+}
+
+}  // namespace
+}  // namespace orvia
