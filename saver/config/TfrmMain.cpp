@@ -96,7 +96,11 @@ TfrmMain::TfrmMain(RunMode runMode, bool uninstall, RegistryStore& registry, QWi
     FormCreate(uninstall);
 }
 
-TfrmMain::~TfrmMain() = default;
+// The description box outlives this window's members (it goes with the child widgets),
+// so its focus changes must not reach the filter once they are gone.
+TfrmMain::~TfrmMain() {
+    sourcePage_->descriptionBox().memDescription().removeEventFilter(this);
+}
 
 void TfrmMain::buildControls() {
     setWindowTitle(QStringLiteral("Orvia Multimedia Screen Saver"));

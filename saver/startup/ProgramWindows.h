@@ -34,10 +34,13 @@ private:
     void createDataModule();
 
     RunMode runMode_;
-    // Declared first so that it goes last: both windows work on its tables.
+    // Destroyed in the reverse order: the full-screen window first, since its event
+    // filter on the whole application and its commands work on the configuration
+    // window's engine; then the configuration window; last the data module, whose
+    // tables both windows work on.
     std::unique_ptr<TdmTempDB> dmTempDB_;
-    std::unique_ptr<TdlgScreenSaver> screenSaver_;
     std::unique_ptr<TfrmMain> frmMain_;
+    std::unique_ptr<TdlgScreenSaver> screenSaver_;
 };
 
 }  // namespace orvia

@@ -4,6 +4,8 @@
 #include "saver/settings/TSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 #include <set>
 
 namespace orvia {
@@ -71,11 +73,16 @@ TEST(DisplayModePicker, PicksOnlyEnabledModesAndKeepsThePick) {
 }
 
 TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
-    int seed = 0;
+    // The C library's old linear congruential generator, in unsigned arithmetic where it wraps.
+    std::uint32_t seed = 0;
     std::set<DisplayMode> picks;
     for (int run = 0; run < 200; ++run) {
         DisplayModePicker picker(
-            [&seed](int bound) { return (seed = (seed * 1103515245 + 12345) & 0x7fffffff) % bound; }, EveryMode);
+            [&seed](int bound) {
+                seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
+                return int(seed % std::uint32_t(bound));
+            },
+            EveryMode);
         picks.insert(picker.CurrentDisplayMode("1001"));
     }
     EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));
