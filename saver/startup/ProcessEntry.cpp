@@ -7,6 +7,7 @@
 #include "saver/startup/PreviewRunner.h"
 #include "saver/startup/ProgramWindows.h"
 #include "saver/startup/StartupLog.h"
+#include "saver/startup/XScreenSaverEmbedding.h"
 
 #include <QApplication>
 
@@ -54,6 +55,10 @@ int ProcessEntry::runWindows() {
     SetApplicationTitle(QStringLiteral("Orvia Multimedia Screen Saver"));
     const CommandLine& commandLine = CommandLine::Process();
     ProgramWindows windows(runMode_, commandLine.isUninstall(), RegistryStore::current());
+    XScreenSaverEmbedding embedding(commandLine.runWindow());
+    if (commandLine.runWindow() != 0) {
+        embedding.embed(windows.screenSaver());
+    }
     if (!commandLine.isUninstall()) {
         windows.showMainWindow();
     }
