@@ -54,8 +54,9 @@ int ProcessEntry::run(int& argc, char** argv) {
 int ProcessEntry::runWindows() {
     SetApplicationTitle(QStringLiteral("Orvia Multimedia Screen Saver"));
     const CommandLine& commandLine = CommandLine::Process();
-    ProgramWindows windows(runMode_, commandLine.isUninstall(), RegistryStore::current());
+    // Made before the windows, so that the run's window goes before xscreensaver's window that holds it.
     XScreenSaverEmbedding embedding(commandLine.runWindow());
+    ProgramWindows windows(runMode_, commandLine.isUninstall(), RegistryStore::current());
     if (commandLine.runWindow() != 0) {
         embedding.embed(windows.screenSaver());
     }

@@ -3,6 +3,7 @@
 #include "saver/run/TdlgScreenSaver.h"
 #include "saver/startup/StartupLog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -37,6 +38,11 @@ bool XScreenSaverEmbedding::embed(TdlgScreenSaver& run) {
     hostWindow_.reset(QWindow::fromWinId(hostWindowId_));
     run.EmbedIn(*hostWindow_, host_->size());
     run_ = &run;
+    termination_ = std::make_unique<TerminationRequest>();
+    connect(termination_.get(), &TerminationRequest::requested, this, [this] {
+        qCDebug(lcStartup) << "xscreensaver ends the run";
+        endRun();
+    });
     watch_.start();
     return true;
 }
@@ -44,9 +50,14 @@ bool XScreenSaverEmbedding::embed(TdlgScreenSaver& run) {
 void XScreenSaverEmbedding::watchHost() {
     if (host_->state() == ForeignX11Window::State::Gone) {
         qCDebug(lcStartup) << "xscreensaver's window is gone; the run ends";
-        watch_.stop();
-        run_->close();
+        endRun();
     }
+}
+
+void XScreenSaverEmbedding::endRun() {
+    watch_.stop();
+    run_->close();
+    QCoreApplication::quit();
 }
 
 }  // namespace orvia

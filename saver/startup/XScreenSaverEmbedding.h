@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TerminationRequest.h"
 #include "saver/startup/ForeignX11Window.h"
 
 #include <QObject>
@@ -14,7 +15,8 @@ class TdlgScreenSaver;
 
 // A screen-saver run inside the window xscreensaver made for it ("-root" with
 // $XSCREENSAVER_WINDOW): the run's window goes into that window, and the run ends when
-// xscreensaver destroys it (or ends the program).
+// xscreensaver destroys it or asks the program to end (SIGTERM), as on any other ending of a
+// run (the system's mute is given back, the position is stored).
 class XScreenSaverEmbedding final : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
 
 private:
     void watchHost();
+    void endRun();
 
     quint32 hostWindowId_;
     std::unique_ptr<ForeignX11Window> host_;
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<QWindow> hostWindow_;
     TdlgScreenSaver* run_ = nullptr;
     QTimer watch_;
+    std::unique_ptr<TerminationRequest> termination_;
 };
 
 }  // namespace orvia

@@ -109,6 +109,14 @@ protected:
         return colours.size() > 4;
     }
 
+    // A "-root" run of this build's Orvia.scr is a process of the user xscreensaver runs as.
+    static bool runGoesOn() {
+        QProcess search;
+        search.start("pgrep", {"-u", geteuid() == 0 ? QStringLiteral("nobody") : QString::number(geteuid()), "-f",
+                               ORVIA_PROGRAM_DIR "/Orvia.scr --?root"});
+        return search.waitForFinished(10000) && search.exitCode() == 0;
+    }
+
     // xwininfo's line naming the parent of the run's window.
     static QString runWindowParent() {
         QProcess search;
@@ -141,6 +149,7 @@ TEST_F(XScreenSaverOnX11, PlaysTheSamplesInXScreenSaversWindowUntilItEndsTheRun)
 
     ASSERT_TRUE(command({"-deactivate"}));
     EXPECT_TRUE(pollUntil([] { return !screenShowsAPhoto(); }, 15000)) << "xscreensaver ended the run";
+    EXPECT_TRUE(pollUntil([] { return !runGoesOn(); }, 15000)) << "the program ended with the run";
 }
 
 }  // namespace
