@@ -10,5 +10,6 @@ Q_LOGGING_CATEGORY(lcMixer, "orvia.platform.mixer", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcMounts, "orvia.platform.mounts", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcProfile, "orvia.platform.profile", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcRegistry, "orvia.platform.registry", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUserIdle, "orvia.platform.useridle", QtInfoMsg)
 
 }  // namespace orvia

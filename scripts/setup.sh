@@ -20,12 +20,14 @@ packages=(
   gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks (zlib writes the bad-file corpus's decompression bomb)
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools zlib1g-dev
+  # the screen-saver host's end-to-end tests: xscreensaver running Orvia in its own window
+  xscreensaver
   # the fuzzing build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
   # the wallpaper through real gsettings and a private session bus
   libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   # a real X display for window tests and screenshots
-  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev libxcb-screensaver0-dev
   # a system tray host for the tray launcher's tests under Xvfb
   trayer
   # help pages and web pages open in the browser through xdg-open

@@ -1,5 +1,6 @@
 #include "saver/config/OtherPage.h"
 
+#include "common/ScreenSaverSettings.h"
 #include "platform/TrayAutorun.h"
 #include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
@@ -111,6 +112,14 @@ QWidget* OtherPage::makeSlideshowGroup() {
          {static_cast<QWidget*>(chkRandom_), static_cast<QWidget*>(chkToolbar_), static_cast<QWidget*>(chkTrayIcon_)}) {
         layout->addWidget(box);
     }
+    spnTimeOut_ = new QSpinBox;
+    spnTimeOut_->setObjectName(QStringLiteral("spnTimeOut"));
+    spnTimeOut_->setRange(1, kLongestTimeOutMinutes);
+    spnTimeOut_->setToolTip(
+        QStringLiteral("The screen saver starts when you have not used the mouse or the keyboard "
+                       "for this long"));
+    layout->addLayout(Row(
+        {new QLabel(QStringLiteral("Start after")), spnTimeOut_, new QLabel(QStringLiteral("minutes of inactivity"))}));
     layout->addLayout(Row({advanced}));
     return group;
 }
@@ -249,6 +258,19 @@ void OtherPage::bindTo(SettingBindings& bindings, TSettings& settings) {
     bindings.bind(*chkToolbar_, settings.SSToolButton);
     bindings.bind([this] { chkTrayIcon_->setChecked(TrayAutorun::IsSet()); },
                   [this] { emit trayIconApplied(chkTrayIcon_->isChecked()); });
+    // The time-out is stored in seconds; one that is no whole number of minutes stays as it is
+    // unless the minutes are changed.
+    bindings.bind(
+        [this] {
+            shownTimeOutMinutes_ = (ScreenSaverSettings::TimeOutSeconds() + 59) / 60;
+            spnTimeOut_->setValue(shownTimeOutMinutes_);
+        },
+        [this] {
+            if (spnTimeOut_->value() != shownTimeOutMinutes_) {
+                ScreenSaverSettings::SetTimeOutSeconds(spnTimeOut_->value() * 60);
+                shownTimeOutMinutes_ = spnTimeOut_->value();
+            }
+        });
     bindCaptionLine(bindings, top_, settings.SSTopTextDisplayText, settings.SSTopTextFontName,
                     settings.SSTopTextFontColor, settings.SSTopTextFontSize, settings.SSTopTextFontBold);
     bindCaptionLine(bindings, bottom_, settings.SSBottomTextDisplayText, settings.SSBottomTextFontName,

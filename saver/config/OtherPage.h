@@ -57,6 +57,8 @@ private:
         QList<QWidget*> styleControls;
     };
 
+    static constexpr int kLongestTimeOutMinutes = 9999;
+
     QWidget* makeSlideshowGroup();
     QWidget* makeCaptionGroup();
     QWidget* makePhotoGroup();
@@ -76,6 +78,9 @@ private:
     QCheckBox* chkRandom_ = nullptr;
     QCheckBox* chkToolbar_ = nullptr;
     QCheckBox* chkTrayIcon_ = nullptr;
+    // "Start after [N] minutes of inactivity", the screen saver's time-out.
+    QSpinBox* spnTimeOut_ = nullptr;
+    int shownTimeOutMinutes_ = 0;
     CaptionLine top_;
     CaptionLine bottom_;
     QCheckBox* chkImageStretch_ = nullptr;

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <chrono>
 
 namespace orvia {
@@ -217,7 +218,20 @@ RunFlags& TdlgScreenSaver::flags() const {
     return engine_->runFlags();
 }
 
+void TdlgScreenSaver::EmbedIn(QWindow& host, const QSize& size) {
+    hostWindow_ = &host;
+    hostSize_ = size;
+    setAttribute(Qt::WA_NativeWindow);
+    winId();
+    windowHandle()->setParent(&host);
+}
+
 void TdlgScreenSaver::PositionOnDesktop(bool forRun) {
+    if (hostWindow_) {
+        setGeometry(QRect(QPoint(0, 0), hostSize_));
+        ieSS_->setGeometry(0, 0, hostSize_.width(), hostSize_.height() - (toolbarShown() ? kToolbarHeight : 0));
+        return;
+    }
     QList<QRect> screens;
     int primary = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -276,9 +290,11 @@ void TdlgScreenSaver::FormShow() {
     SetSSRunning(true);
     // Over the configuration window, which may stay on top of new windows without a
     // window manager to stack them.
-    raise();
-    activateWindow();
-    inputGrab_->take();
+    if (!hostWindow_) {
+        raise();
+        activateWindow();
+        inputGrab_->take();
+    }
     run.startPoint = QCursor::pos();
     ieSS_->clear();
     if (!settings.SSToolButton) {
@@ -340,7 +356,7 @@ void TdlgScreenSaver::SetSSRunning(bool running) {
 // Installed on the application while running: it sees the input of every window of
 // the program before it is delivered.
 bool TdlgScreenSaver::eventFilter(QObject* watched, QEvent* event) {
-    if (!filterInstalled_ || !engine_ || !flags().running) {
+    if (!filterInstalled_ || !engine_ || !flags().running || hostWindow_) {
         return false;
     }
     // Like any open menu, the pop-up menu has the keys while it is open.

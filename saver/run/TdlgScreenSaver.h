@@ -13,6 +13,7 @@ class QMenu;
 class QTimer;
 class QToolButton;
 class QWidget;
+class QWindow;
 
 namespace orvia {
 
@@ -53,6 +54,10 @@ public:
     void MuteSound(bool mute);
     bool muted() const { return muted_; }
     void PositionOnDesktop(bool forRun);
+    // Plays the run inside another program's window (xscreensaver's) instead of over the
+    // desktop: the run fills that window, takes no input grab and never ends on input, as
+    // that program owns the input and ends the run itself. To be called before the run shows.
+    void EmbedIn(QWindow& host, const QSize& size);
 
     // The captions of the shown file; drawn at the next paint of the view.
     void ShowSSFileName(const QString& topText, const QString& bottomText);
@@ -119,6 +124,9 @@ private:
     QTimer* CommenceTimer_ = nullptr;
     QMenu* popSS_ = nullptr;
     RunInputGrab* inputGrab_ = nullptr;
+    // The other program's window the run plays in; none over the desktop.
+    QWindow* hostWindow_ = nullptr;
+    QSize hostSize_;
     QAction* continuePlaying_ = nullptr;
     QAction* pausePlayback_ = nullptr;
     bool muted_ = false;

@@ -1,6 +1,7 @@
 #include "saver/settings/SettingsStore.h"
 
 #include "common/PathRoutines.h"
+#include "platform/AutostartEntry.h"
 #include "platform/DialogService.h"
 #include "saver/settings/DailySnapshotOffer.h"
 #include "saver/settings/FavoritesFileType.h"
@@ -18,6 +19,16 @@ constexpr RegistryRoot kRoot = RegistryRoot::CurrentUser;
 
 void warn(const QString& text) {
     ShowMessage(MessageIcon::Warning, text, MessageButtons::OK);
+}
+
+// The screen-saver host of this release starts at login from now on: on Linux nothing else
+// starts the screen saver when the desktop is idle.
+void installScreenSaverHost(const QString& programFolder) {
+    QString error;
+    if (!AutostartEntry::Write(AutostartEntry::kScreenSaverHost, QStringLiteral("Orvia Screen Saver Host"),
+                               programFolder + QStringLiteral("orvia-host"), {}, error)) {
+        qCWarning(lcSettings) << "the screen-saver host will not start at login:" << error;
+    }
 }
 
 }  // namespace
@@ -120,6 +131,7 @@ void SettingsStore::afterReading(TSettings& settings, bool versionIsCurrent) {
             qCWarning(lcSettings) << "the favorites file type is not fully registered";
         }
         ApplyNewReleaseDefaults(settings, environment_);
+        installScreenSaverHost(environment_.programFolder);
     }
     // A question at the start of a screen-saver run would hold the run up; the offer
     // waits for the next configuration run.

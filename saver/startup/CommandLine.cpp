@@ -5,6 +5,8 @@ namespace orvia {
 namespace {
 
 const QString kXScreenSaverWindowSwitch = QStringLiteral("-WINDOW-ID");
+// xscreensaver 6 writes "-root" of its configuration as "--root".
+const QStringList kXScreenSaverRunSwitches = {QStringLiteral("-ROOT"), QStringLiteral("--ROOT")};
 
 bool hasSwitch(const QString& argument, QChar letter) {
     return argument.startsWith(QStringLiteral("/") + letter) || argument.startsWith(QStringLiteral("-") + letter) ||
@@ -25,6 +27,9 @@ CommandLine::CommandLine(const QStringList& arguments, const QString& screensave
         if (previewWindow_ == 0) {
             previewWindow_ = WindowIdOf(screensaverWindow.toUpper());
         }
+    }
+    if (kXScreenSaverRunSwitches.contains(first_)) {
+        runWindow_ = WindowIdOf(screensaverWindow.toUpper());
     }
 }
 

@@ -10,7 +10,8 @@ namespace orvia {
 
 // The screen saver's command line: only the first two arguments count, both kept
 // upper-cased. Hosts pass the preview window as "/p <id>"; xscreensaver passes it as
-// "-window-id <id>" or in $XSCREENSAVER_WINDOW.
+// "-window-id <id>" or in $XSCREENSAVER_WINDOW; for a whole run inside its own window it
+// passes "-root" (or "--root") with that window in $XSCREENSAVER_WINDOW.
 class CommandLine {
 public:
     // `arguments` without the program name; `screensaverWindow` is the value of
@@ -29,6 +30,8 @@ public:
     bool isUninstall() const;
     // The X11 window the preview paints into; 0 when none was named.
     quint32 previewWindow() const { return previewWindow_; }
+    // xscreensaver's window a "-root" run plays in; 0 for a run over the desktop.
+    quint32 runWindow() const { return runWindow_; }
 
 private:
     static RunMode RunModeOf(const QString& first);
@@ -40,6 +43,7 @@ private:
     QString second_;
     RunMode runMode_;
     quint32 previewWindow_ = 0;
+    quint32 runWindow_ = 0;
 };
 
 }  // namespace orvia

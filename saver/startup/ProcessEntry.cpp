@@ -7,6 +7,7 @@
 #include "saver/startup/PreviewRunner.h"
 #include "saver/startup/ProgramWindows.h"
 #include "saver/startup/StartupLog.h"
+#include "saver/startup/XScreenSaverEmbedding.h"
 
 #include <QApplication>
 
@@ -53,7 +54,12 @@ int ProcessEntry::run(int& argc, char** argv) {
 int ProcessEntry::runWindows() {
     SetApplicationTitle(QStringLiteral("Orvia Multimedia Screen Saver"));
     const CommandLine& commandLine = CommandLine::Process();
+    // Made before the windows, so that the run's window goes before xscreensaver's window that holds it.
+    XScreenSaverEmbedding embedding(commandLine.runWindow());
     ProgramWindows windows(runMode_, commandLine.isUninstall(), RegistryStore::current());
+    if (commandLine.runWindow() != 0) {
+        embedding.embed(windows.screenSaver());
+    }
     if (!commandLine.isUninstall()) {
         windows.showMainWindow();
     }

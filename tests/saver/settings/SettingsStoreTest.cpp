@@ -1,5 +1,6 @@
 #include "saver/settings/SettingsStore.h"
 
+#include "platform/AutostartEntry.h"
 #include "tests/saver/settings/SettingsTestSupport.h"
 
 #include <QDir>
@@ -200,6 +201,19 @@ TEST_F(SettingsStoreTest, OnlyTheFormatListsDependOnTheStoredVersion) {
         EXPECT_EQ(settings.MemoryWallBGFile.isEmpty(), !newRelease);
         EXPECT_EQ(store.keyExists(RegistryRoot::ClassesRoot, "OrviaBookmark"), newRelease);
     }
+}
+
+TEST_F(SettingsStoreTest, ANewReleaseInstallsTheScreenSaverHostsStartAtLogin) {
+    ASSERT_TRUE(AutostartEntry::Remove(AutostartEntry::kScreenSaverHost));
+    storeValue("Version", "Orvia 5.2");
+    load();
+    EXPECT_FALSE(AutostartEntry::Exists(AutostartEntry::kScreenSaverHost)) << "the release's own check is done";
+
+    storeValue("Version", "Orvia 5.1");
+    load();
+    const QString entry = QString::fromUtf8(readFile(AutostartEntry::Path(AutostartEntry::kScreenSaverHost)));
+    EXPECT_TRUE(entry.contains("Exec=" + AutostartEntry::ExecValue(programFolder + "orvia-host", {}) + "\n"))
+        << entry.toStdString();
 }
 
 TEST_F(SettingsStoreTest, MultishowColumnsDefaultByMonitorCount) {

@@ -87,5 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only the preview paints into a window.
                     PreviewWindowCase{{"/a", "1234"}, "0x77", 0}, PreviewWindowCase{{"/s", "1234"}, "0x77", 0}));
 
+// xscreensaver's "-root" plays a whole run in the window it names in $XSCREENSAVER_WINDOW.
+TEST(CommandLine, RootIsARunInXScreenSaversWindow) {
+    const CommandLine root({"-root"}, "0x1C00005");
+    EXPECT_EQ(root.runMode(), RunMode::ScreenSaver);
+    EXPECT_EQ(root.runWindow(), 0x1c00005u);
+    EXPECT_EQ(root.previewWindow(), 0u);
+    EXPECT_EQ(CommandLine({"--root"}, "77").runWindow(), 77u);
+    EXPECT_EQ(CommandLine({"-root"}, {}).runWindow(), 0u) << "without a window the run covers the desktop";
+    EXPECT_EQ(CommandLine({"/s"}, "0x1C00005").runWindow(), 0u);
+    EXPECT_EQ(CommandLine({"-window-id", "0x77"}, "0x1C00005").runWindow(), 0u);
+}
+
 }  // namespace
 }  // namespace orvia

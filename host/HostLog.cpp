@@ -1,0 +1,7 @@
+#include "host/HostLog.h"
+
+namespace orvia {
+
+Q_LOGGING_CATEGORY(lcHost, "orvia.host", QtInfoMsg)
+
+}  // namespace orvia

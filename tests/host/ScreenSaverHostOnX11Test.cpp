@@ -1,0 +1,229 @@
+#include "common/ScreenSaverSettings.h"
+#include "platform/ProfileFile.h"
+#include "tests/host/SaverScript.h"
+
+#include <gtest/gtest.h>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace orvia {
+namespace {
+
+const QString kBusName = QStringLiteral("orvia-host-test");
+
+// The real orvia-host on the tests' X display, with a session bus of its own and a
+// stand-in screen saver, moved by the X server's own input (xdotool).
+class ScreenSaverHostOnX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty() ||
+            QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
+            GTEST_SKIP() << "needs an X display, xdotool and dbus-daemon";
+        }
+        ASSERT_NO_FATAL_FAILURE(startBus());
+        ASSERT_TRUE(ScreenSaverSettings::SetScreenSaveActive(true));
+        ASSERT_TRUE(ScreenSaverSettings::SetTimeOutSeconds(2));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(ScreenSaverSettings::SystemIniPath()).path()));
+        ASSERT_TRUE(ProfileFile::writeString(ScreenSaverSettings::SystemIniPath(), ScreenSaverSettings::kBootSection,
+                                             ScreenSaverSettings::kProgramEntry, saver_.program()));
+    }
+
+    void TearDown() override {
+        saver_.endRun();
+        for (QProcess* process : {&host_, &bus_}) {
+            process->terminate();
+            process->waitForFinished(5000);
+        }
+        QDBusConnection::disconnectFromBus(kBusName);
+    }
+
+    void startBus() {
+        bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        ASSERT_TRUE(bus_.waitForReadyRead(10000));
+        busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
+        ASSERT_TRUE(QDBusConnection::connectToBus(busAddress_, kBusName).isConnected());
+    }
+
+    // `display` replaces the tests' X display.
+    void startHost(QProcess& host, const QString& display = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!display.isEmpty()) {
+            environment.insert("DISPLAY", display);
+        }
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
+        environment.remove("WAYLAND_DISPLAY");
+        host.setProcessEnvironment(environment);
+        host.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&host, &QProcess::readyRead, [this, &host] { log_ += host.readAll(); });
+        host.start(ORVIA_PROGRAM_DIR "/orvia-host", QStringList());
+        ASSERT_TRUE(host.waitForStarted());
+    }
+
+    void startHost(const QString& display = {}) {
+        ASSERT_NO_FATAL_FAILURE(startHost(host_, display));
+        ASSERT_TRUE(test::WaitUntil([this] { return log_.contains("idle time from"); })) << log_.constData();
+    }
+
+    bool logged(const char* text) {
+        return test::WaitUntil([this, text] { return log_.contains(text); }, 10000);
+    }
+
+    static void run(const QStringList& command) {
+        QProcess tool;
+        tool.start(command.first(), command.mid(1));
+        ASSERT_TRUE(tool.waitForFinished(10000));
+    }
+
+    // Input the X server counts, ending the user's idle time.
+    static void touch() { run({"xdotool", "mousemove_relative", "--", "3", "0"}); }
+
+    bool startsReach(int count, int timeoutMs = 10000) {
+        return test::WaitUntil([this, count] { return saver_.starts().size() >= count; }, timeoutMs);
+    }
+
+    // Starting nothing is no event to wait for: longer than the time-out with some to spare.
+    static void outlastTheTimeOut() { QTest::qWait(3000); }
+
+    test::SaverScript saver_;
+    QProcess bus_;
+    QString busAddress_;
+    QProcess host_;
+    QByteArray log_;
+};
+
+TEST_F(ScreenSaverHostOnX11, StartsTheSaverAfterTheIdleTimeAndAgainOnlyAfterTheRunEnds) {
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    // The pointer keeps moving past the time-out: the saver waits for the last move.
+    touch();
+    QTest::qWait(1500);
+    touch();
+    QElapsedTimer sinceLastInput;
+    sinceLastInput.start();
+    ASSERT_TRUE(startsReach(1)) << log_.constData();
+    EXPECT_GE(sinceLastInput.elapsed(), 1800);
+    EXPECT_LE(sinceLastInput.elapsed(), 3500);
+    EXPECT_EQ(saver_.starts(), QStringList{"/s"});
+
+    outlastTheTimeOut();
+    EXPECT_EQ(saver_.starts().size(), 1) << "no second start while the run lasts";
+
+    saver_.endRun();
+    ASSERT_TRUE(logged("run ended"));
+    touch();
+    sinceLastInput.restart();
+    ASSERT_TRUE(startsReach(2)) << log_.constData();
+    EXPECT_GE(sinceLastInput.elapsed(), 1800);
+    EXPECT_LE(sinceLastInput.elapsed(), 3500);
+}
+
+TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAPlayerHoldsAnInhibitor) {
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    ASSERT_TRUE(logged("offering \"org.freedesktop.ScreenSaver\""));
+    QDBusConnection bus(kBusName);
+    const QDBusReply<uint> cookie =
+        bus.call(QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                                "org.freedesktop.ScreenSaver", "Inhibit")
+                 << QStringLiteral("test player") << QStringLiteral("a video plays"));
+    ASSERT_TRUE(cookie.isValid()) << cookie.error().message().toStdString();
+
+    ASSERT_TRUE(logged("waits: \"test player inhibits the screen saver (a video plays)\"")) << log_.constData();
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    bus.call(QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/ScreenSaver",
+                                            "org.freedesktop.ScreenSaver", "UnInhibit")
+             << cookie.value());
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
+TEST_F(ScreenSaverHostOnX11, AnInhibitorEndsWithThePlayerThatHeldIt) {
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    ASSERT_TRUE(logged("offering \"org.freedesktop.ScreenSaver\""));
+    const QString player = QStringLiteral("orvia-host-test-player");
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(busAddress_, player);
+        bus.call(QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/ScreenSaver",
+                                                "org.freedesktop.ScreenSaver", "Inhibit")
+                 << QStringLiteral("test player") << QStringLiteral("a video plays"));
+    }
+    ASSERT_TRUE(logged("waits: \"test player")) << log_.constData();
+    QDBusConnection::disconnectFromBus(player);
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
+TEST_F(ScreenSaverHostOnX11, StartsNothingWhileScreenSavingIsOff) {
+    ASSERT_TRUE(ScreenSaverSettings::SetScreenSaveActive(false));
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    ASSERT_TRUE(logged("waits: \"screen saving is off\""));
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    ASSERT_TRUE(ScreenSaverSettings::SetScreenSaveActive(true));
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
+// An X server whose own screen saver is off ("xset s off" on a desktop; this X server is
+// started that way, as the tests' Xvfb does not take the change from xset), and the host
+// ends with that server.
+TEST_F(ScreenSaverHostOnX11, StartsNothingWhileTheXServersScreenSaverIsSwitchedOff) {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
+        GTEST_SKIP() << "needs Xvfb for an X server of the test's own";
+    }
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-s", "0", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+    ASSERT_TRUE(server.waitForReadyRead(10000));
+    const QString display = u':' + QString::fromUtf8(server.readLine()).trimmed();
+    ASSERT_NO_FATAL_FAILURE(startHost(display));
+    ASSERT_TRUE(logged("waits: \"the X server's screen saver is switched off\"")) << log_.constData();
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(10000));
+    EXPECT_TRUE(host_.waitForFinished(5000)) << "the host ends with its X server";
+}
+
+TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAFullScreenWindowHasTheFocus) {
+    if (QStandardPaths::findExecutable("xprop").isEmpty() || QStandardPaths::findExecutable("xmessage").isEmpty()) {
+        GTEST_SKIP() << "needs xprop and xmessage";
+    }
+    QProcess presentation;
+    presentation.start("xmessage", {"-title", "orvia-presentation", "A presentation"});
+    ASSERT_TRUE(presentation.waitForStarted());
+    QProcess search;
+    search.start("xdotool", {"search", "--sync", "--name", "^orvia-presentation$"});
+    ASSERT_TRUE(search.waitForFinished(10000));
+    const QString window = QString::fromUtf8(search.readAllStandardOutput()).split(u'\n').first().trimmed();
+    ASSERT_FALSE(window.isEmpty());
+    // What a window manager publishes for a full-screen window with the focus.
+    run({"xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"});
+    run({"xprop", "-root", "-f", "_NET_ACTIVE_WINDOW", "32x", "-set", "_NET_ACTIVE_WINDOW", window});
+
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    ASSERT_TRUE(logged("waits: \"a full-screen window has the focus\"")) << log_.constData();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    run({"xprop", "-root", "-remove", "_NET_ACTIVE_WINDOW"});
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+    presentation.terminate();
+    presentation.waitForFinished(5000);
+}
+
+TEST_F(ScreenSaverHostOnX11, ASecondHostEndsAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    QProcess second;
+    ASSERT_NO_FATAL_FAILURE(startHost(second));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(host_.state(), QProcess::Running);
+}
+
+}  // namespace
+}  // namespace orvia
