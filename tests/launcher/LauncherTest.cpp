@@ -11,25 +11,24 @@ using test::kOrviaKey;
 const QString kMissingScreenSaverAtLaunch = QStringLiteral(
     "Error encountered while launching Orvia!  The file, Orvia.scr, may be missing from your Windows directory!");
 
-struct FixpathCase {
-    const char* path;
-    bool include;
-    const char* fixed;
-};
-
-class LauncherFixpath : public ::testing::TestWithParam<FixpathCase> {};
-
-TEST_P(LauncherFixpath, TrimsAndAddsOrDropsTheTrailingSeparator) {
-    EXPECT_EQ(Launcher::fixpath(GetParam().path, GetParam().include), GetParam().fixed);
+TEST(LauncherFixpath, TrimsAndAddsOrDropsTheTrailingSeparator) {
+    const struct {
+        const char* path;
+        bool include;
+        const char* fixed;
+    } cases[] = {
+        {"  /opt/orvia ", true, "/opt/orvia/"},
+        {"/opt/orvia/", true, "/opt/orvia/"},
+        {"/opt/orvia/", false, "/opt/orvia"},
+        {"/opt/orvia", false, "/opt/orvia"},
+        {"   ", true, ""},
+        // A backslash is an ordinary character of a Linux name.
+        {"/opt/a\\", true, "/opt/a\\/"},
+    };
+    for (const auto& fix : cases) {
+        EXPECT_EQ(Launcher::fixpath(fix.path, fix.include), fix.fixed) << fix.path << (fix.include ? " +/" : " -/");
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Paths, LauncherFixpath,
-                         ::testing::Values(FixpathCase{"  /opt/orvia ", true, "/opt/orvia/"},
-                                           FixpathCase{"/opt/orvia/", true, "/opt/orvia/"},
-                                           FixpathCase{"/opt/orvia/", false, "/opt/orvia"},
-                                           FixpathCase{"/opt/orvia", false, "/opt/orvia"}, FixpathCase{"   ", true, ""},
-                                           // A backslash is an ordinary character of a Linux name.
-                                           FixpathCase{"/opt/a\\", true, "/opt/a\\/"}));
 
 using LauncherTest = test::LauncherFixture;
 
