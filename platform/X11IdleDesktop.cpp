@@ -1,6 +1,7 @@
 #include "platform/X11IdleDesktop.h"
 
 #include "platform/PlatformLog.h"
+#include "platform/XcbReply.h"
 
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
@@ -9,21 +10,6 @@
 #include <cstring>
 
 namespace orvia {
-
-namespace {
-
-// xcb hands out replies that the caller frees with free().
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-// A failed request is an answer here (a window that went away meanwhile), not a fault.
-template <typename Reply>
-ReplyPtr<Reply> owned(Reply* reply, xcb_generic_error_t* error) {
-    std::free(error);
-    return ReplyPtr<Reply>(reply, &std::free);
-}
-
-}  // namespace
 
 std::unique_ptr<X11IdleDesktop> X11IdleDesktop::Open() {
     int screenNumber = 0;
@@ -57,7 +43,7 @@ QString X11IdleDesktop::name() const {
 
 std::optional<qint64> X11IdleDesktop::idleMilliseconds() {
     xcb_generic_error_t* error = nullptr;
-    const auto info = owned(
+    const auto info = OwnedXcbReply(
         xcb_screensaver_query_info_reply(connection_, xcb_screensaver_query_info(connection_, root_), &error), error);
     if (!info) {
         return std::nullopt;
@@ -81,18 +67,19 @@ QString X11IdleDesktop::inhibitedBy() {
 
 bool X11IdleDesktop::serverSaverDisabled() {
     xcb_generic_error_t* error = nullptr;
-    const auto info = owned(
+    const auto info = OwnedXcbReply(
         xcb_screensaver_query_info_reply(connection_, xcb_screensaver_query_info(connection_, root_), &error), error);
     return info && info->state == XCB_SCREENSAVER_STATE_DISABLED;
 }
 
 bool X11IdleDesktop::fullScreenWindowFocused() {
     xcb_generic_error_t* error = nullptr;
-    const auto active = owned(xcb_get_property_reply(connection_,
-                                                     xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"),
-                                                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
-                                                     &error),
-                              error);
+    const auto active = OwnedXcbReply(
+        xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+            &error),
+        error);
     if (!active || active->format != 32 ||
         xcb_get_property_value_length(active.get()) < static_cast<int>(sizeof(xcb_window_t))) {
         return false;
@@ -102,7 +89,7 @@ bool X11IdleDesktop::fullScreenWindowFocused() {
         return false;
     }
     constexpr uint32_t kMaxStates = 64;
-    const auto states = owned(
+    const auto states = OwnedXcbReply(
         xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, kMaxStates),
             &error),
@@ -118,10 +105,10 @@ bool X11IdleDesktop::fullScreenWindowFocused() {
 
 quint32 X11IdleDesktop::atom(const char* name) {
     xcb_generic_error_t* error = nullptr;
-    const auto reply =
-        owned(xcb_intern_atom_reply(
-                  connection_, xcb_intern_atom(connection_, 1, static_cast<uint16_t>(std::strlen(name)), name), &error),
-              error);
+    const auto reply = OwnedXcbReply(
+        xcb_intern_atom_reply(connection_,
+                              xcb_intern_atom(connection_, 1, static_cast<uint16_t>(std::strlen(name)), name), &error),
+        error);
     return reply ? reply->atom : quint32{XCB_ATOM_NONE};
 }
 
