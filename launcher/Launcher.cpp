@@ -1,5 +1,6 @@
 #include "launcher/Launcher.h"
 
+#include "common/PathRoutines.h"
 #include "common/ProgramInfo.h"
 #include "common/RegistryRoutines.h"
 #include "common/ScreenSaverSettings.h"
@@ -51,18 +52,10 @@ QString Launcher::LauncherVersionText() const {
     return QStringLiteral("Orvia Launcher ") + FileVersionText(launcherFile_, QStringLiteral("ProductVersion"));
 }
 
+// Blanks go at both ends here, also after a Linux path.
 QString Launcher::fixpath(const QString& path, bool include) {
-    QString fixed = path.trimmed();
-    if (fixed.isEmpty()) {
-        return fixed;
-    }
-    const bool endsInSeparator = fixed.endsWith(u'/');
-    if (include && !endsInSeparator) {
-        fixed += u'/';
-    } else if (!include && endsInSeparator) {
-        fixed.chop(1);
-    }
-    return fixed;
+    const QString trimmed = path.trimmed();
+    return include ? IncludeSlash(trimmed) : ExcludeSlash(trimmed);
 }
 
 QString Launcher::LocateScreenSaverFile() const {
@@ -114,8 +107,7 @@ void Launcher::setEnabledStatus(bool on) const {
 
 void Launcher::InstallScreenSaverHost() const {
     QString error;
-    if (!AutostartEntry::Write(AutostartEntry::kScreenSaverHost, QStringLiteral("Orvia screen-saver host"),
-                               launcherFolder() + QStringLiteral("orvia-host"), {}, error)) {
+    if (!AutostartEntry::WriteScreenSaverHost(launcherFolder(), error)) {
         qCWarning(lcLauncher) << "the screen-saver host will not start at login:" << error;
     }
 }

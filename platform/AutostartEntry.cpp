@@ -70,6 +70,11 @@ bool Write(const QString& name, const QString& title, const QString& program, co
     return WriteWholeFile(path, entry.toUtf8(), error).has_value();
 }
 
+bool WriteScreenSaverHost(const QString& programFolder, QString& error) {
+    return Write(kScreenSaverHost, QStringLiteral("Orvia screen-saver host"), programFolder + kScreenSaverHost, {},
+                 error);
+}
+
 bool Remove(const QString& name) {
     const QString path = Path(name);
     return QFile::remove(path) || !QFile::exists(path);

@@ -21,6 +21,8 @@ bool Exists(const QString& name);
 // Writes the entry all or nothing; false with `error` set when it cannot be written.
 bool Write(const QString& name, const QString& title, const QString& program, const QStringList& arguments,
            QString& error);
+// The screen-saver host's entry: "orvia-host" of the program folder (with its trailing "/").
+bool WriteScreenSaverHost(const QString& programFolder, QString& error);
 // True when the entry is gone afterwards.
 bool Remove(const QString& name);
 

@@ -25,8 +25,7 @@ void warn(const QString& text) {
 // starts the screen saver when the desktop is idle.
 void installScreenSaverHost(const QString& programFolder) {
     QString error;
-    if (!AutostartEntry::Write(AutostartEntry::kScreenSaverHost, QStringLiteral("Orvia Screen Saver Host"),
-                               programFolder + QStringLiteral("orvia-host"), {}, error)) {
+    if (!AutostartEntry::WriteScreenSaverHost(programFolder, error)) {
         qCWarning(lcSettings) << "the screen-saver host will not start at login:" << error;
     }
 }
