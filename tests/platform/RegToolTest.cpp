@@ -2,6 +2,7 @@
 #include "platform/RegistryStore.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/TimeLimits.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
@@ -105,7 +106,7 @@ TEST_F(RegTool, AnImportOfADeepKeyLetsAnotherWriterInAtOnce) {
     QElapsedTimer waited;
     waited.start();
     EXPECT_TRUE(otherProgram.writeString(RegistryRoot::CurrentUser, kOrvia.section('\\', 1), "Other", "1"));
-    EXPECT_LT(waited.elapsed(), 2000) << "another writer waited for the import";
+    EXPECT_LT(waited.elapsed(), 2000 * test::kTimeLimitScale) << "another writer waited for the import";
     ASSERT_TRUE(import.state() == QProcess::NotRunning || import.waitForFinished(30000));
     EXPECT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
     const QString deepKey = kOrvia + QString("\\Level").repeated(500);

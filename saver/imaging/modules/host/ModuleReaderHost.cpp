@@ -49,6 +49,16 @@ Function symbol(void* library, const char* name) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// In a sanitizer build a crash inside a module still ends this process by its signal, as in
+// a normal build: the program that asked for the picture tells a crash from a refusal by
+// that, and taking the crashes of other people's decoders is what this process is for.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:handle_sigbus=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0";
+}
+#endif
+
 int main() {
     const std::string input(std::istreambuf_iterator<char>(std::cin), {});
     const size_t firstEnd = input.find('\0');
