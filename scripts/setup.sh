@@ -30,6 +30,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev libxcb-screensaver0-dev
   # a system tray host for the tray launcher's tests under Xvfb
   trayer
+  # the screen-saver host: programs that suspend the X server's screen saver (X-Resource),
+  # and the idle time of Wayland compositors (ext-idle-notify-v1, code made by wayland-scanner)
+  libxcb-res0-dev libwayland-dev wayland-protocols
   # help pages and web pages open in the browser through xdg-open
   xdg-utils
 )

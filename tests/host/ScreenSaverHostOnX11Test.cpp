@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -190,6 +191,28 @@ TEST_F(ScreenSaverHostOnX11, StartsNothingWhileTheXServersScreenSaverIsSwitchedO
     EXPECT_TRUE(host_.waitForFinished(5000)) << "the host ends with its X server";
 }
 
+// A game or a video player that suspends the X server's screen saver leaves no trace in the
+// extension's state or idle time; the host still waits, and names the program.
+TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAProgramSuspendsTheXServersScreenSaver) {
+    QProcess game;
+    game.start(SAVER_SUSPENDER, QStringList());
+    ASSERT_TRUE(game.waitForReadyRead(10000)) << game.readAllStandardError().constData();
+    ASSERT_EQ(game.readLine().trimmed(), "suspended");
+
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    const QByteArray reason =
+        QStringLiteral("waits: \"saver_suspender (process %1) suspends the X server's screen saver\"")
+            .arg(game.processId())
+            .toUtf8();
+    ASSERT_TRUE(logged(reason.constData())) << log_.constData();
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    game.closeWriteChannel();
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
 TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAFullScreenWindowHasTheFocus) {
     if (QStandardPaths::findExecutable("xprop").isEmpty() || QStandardPaths::findExecutable("xmessage").isEmpty()) {
         GTEST_SKIP() << "needs xprop and xmessage";
@@ -215,6 +238,91 @@ TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAFullScreenWindowHasTheFocus) {
     presentation.terminate();
     presentation.waitForFinished(5000);
 }
+
+// A desktop service that keeps the players' inhibitors and answers one yes/no question
+// about them, as the test sets it; a question with other arguments gets an error.
+struct DesktopService {
+    const char* desktop;
+    QString service;
+    QString path;
+    QString method;
+    QVariantList arguments;
+    const char* reason;
+};
+
+class DesktopServiceStandIn final : public QDBusVirtualObject {
+public:
+    explicit DesktopServiceStandIn(const DesktopService& service) : service_(service) {}
+    void setHeld(bool held) { held_ = held; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != service_.method) {
+            return false;
+        }
+        connection.send(
+            message.arguments() == service_.arguments
+                ? message.createReply(held_)
+                : message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("unexpected arguments")));
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    DesktopService service_;
+    bool held_ = false;
+};
+
+class DesktopInhibitorsOnX11 : public ScreenSaverHostOnX11, public ::testing::WithParamInterface<DesktopService> {};
+
+// The desktop owns org.freedesktop.ScreenSaver (KDE Plasma, XFCE...), so the host does not
+// keep the players' inhibitors itself; it asks the desktop's own lists instead.
+TEST_P(DesktopInhibitorsOnX11, StartsNothingWhileTheDesktopHoldsAnInhibitor) {
+    QDBusConnection bus(kBusName);
+    ASSERT_TRUE(bus.registerService("org.freedesktop.ScreenSaver"));
+    DesktopServiceStandIn desktop(GetParam());
+    desktop.setHeld(true);
+    ASSERT_TRUE(bus.registerVirtualObject(GetParam().path, &desktop));
+    if (GetParam().service != "org.freedesktop.ScreenSaver") {
+        ASSERT_TRUE(bus.registerService(GetParam().service));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    ASSERT_TRUE(logged("another program offers \"org.freedesktop.ScreenSaver\"")) << log_.constData();
+    ASSERT_TRUE(logged(GetParam().reason)) << log_.constData();
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    desktop.setHeld(false);
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopInhibitorsOnX11,
+    ::testing::Values(DesktopService{"Gnome",
+                                     "org.gnome.SessionManager",
+                                     "/org/gnome/SessionManager",
+                                     "IsInhibited",
+                                     {8u},
+                                     "waits: \"a program holds an idle inhibitor of the session\""},
+                      DesktopService{"KdePlasma",
+                                     "org.kde.Solid.PowerManagement",
+                                     "/org/kde/Solid/PowerManagement/PolicyAgent",
+                                     "HasInhibition",
+                                     {4u},
+                                     "waits: \"a program holds an inhibitor of KDE's power management\""},
+                      DesktopService{"PowerManager",
+                                     "org.freedesktop.PowerManagement",
+                                     "/org/freedesktop/PowerManagement/Inhibit",
+                                     "HasInhibit",
+                                     {},
+                                     "waits: \"a program holds an inhibitor of the desktop's power management\""},
+                      DesktopService{"ScreenSaverShowing",
+                                     "org.freedesktop.ScreenSaver",
+                                     "/org/freedesktop/ScreenSaver",
+                                     "GetActive",
+                                     {},
+                                     "waits: \"the desktop's own screen saver shows\""}),
+    [](const ::testing::TestParamInfo<DesktopService>& each) { return each.param.desktop; });
 
 TEST_F(ScreenSaverHostOnX11, ASecondHostEndsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(startHost());
