@@ -20,6 +20,8 @@ packages=(
   gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks (zlib writes the bad-file corpus's decompression bomb)
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools zlib1g-dev
+  # the launcher's tests make the settings store refuse writes
+  sqlite3
   # the screen-saver host's end-to-end tests: xscreensaver running Orvia in its own window
   xscreensaver
   # the fuzzing build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
