@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
     if (x11) {
         inhibitors.push_back(x11.get());
     }
-    // Where the desktop keeps the players' inhibitors itself, it reads them into one of the
-    // lists above; the host keeps them where nobody else does.
+    // A desktop that offers the players' service keeps their inhibitors itself and hands
+    // them on to one of the lists above; there the host also waits while the desktop's own
+    // screen saver shows. Where nobody offers it, the host keeps the inhibitors.
     inhibitors.push_back(inhibitService ? static_cast<IdleInhibitor*>(inhibitService.get()) : &desktopScreenSaver);
 
     ScreenSaverHost host(*idleTime, std::move(inhibitors), now, &currentSettings);

@@ -1,6 +1,6 @@
 #include "common/ScreenSaverSettings.h"
 #include "platform/ProfileFile.h"
-#include "tests/host/SaverScript.h"
+#include "tests/host/HostProcessFixture.h"
 
 #include <gtest/gtest.h>
 #include <QDBusConnection>
@@ -17,63 +17,30 @@
 namespace orvia {
 namespace {
 
-const QString kBusName = QStringLiteral("orvia-host-test");
-
 // The real orvia-host on the tests' X display, with a session bus of its own and a
 // stand-in screen saver, moved by the X server's own input (xdotool).
-class ScreenSaverHostOnX11 : public ::testing::Test {
+class ScreenSaverHostOnX11 : public test::HostProcessFixture {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty() ||
-            QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
-            GTEST_SKIP() << "needs an X display, xdotool and dbus-daemon";
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+            GTEST_SKIP() << "needs an X display and xdotool";
         }
-        ASSERT_NO_FATAL_FAILURE(startBus());
-        ASSERT_TRUE(ScreenSaverSettings::SetScreenSaveActive(true));
-        ASSERT_TRUE(ScreenSaverSettings::SetTimeOutSeconds(2));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(ScreenSaverSettings::SystemIniPath()).path()));
-        ASSERT_TRUE(ProfileFile::writeString(ScreenSaverSettings::SystemIniPath(), ScreenSaverSettings::kBootSection,
-                                             ScreenSaverSettings::kProgramEntry, saver_.program()));
-    }
-
-    void TearDown() override {
-        saver_.endRun();
-        for (QProcess* process : {&host_, &bus_}) {
-            process->terminate();
-            process->waitForFinished(5000);
-        }
-        QDBusConnection::disconnectFromBus(kBusName);
-    }
-
-    void startBus() {
-        bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        ASSERT_TRUE(bus_.waitForReadyRead(10000));
-        busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
-        ASSERT_TRUE(QDBusConnection::connectToBus(busAddress_, kBusName).isConnected());
+        HostProcessFixture::SetUp();
     }
 
     // `display` replaces the tests' X display.
     void startHost(QProcess& host, const QString& display = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!display.isEmpty()) {
-            environment.insert("DISPLAY", display);
-        }
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
-        environment.remove("WAYLAND_DISPLAY");
-        host.setProcessEnvironment(environment);
-        host.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&host, &QProcess::readyRead, [this, &host] { log_ += host.readAll(); });
-        host.start(ORVIA_PROGRAM_DIR "/orvia-host", QStringList());
-        ASSERT_TRUE(host.waitForStarted());
+        ASSERT_NO_FATAL_FAILURE(HostProcessFixture::startHost(host, [&display](QProcessEnvironment& environment) {
+            if (!display.isEmpty()) {
+                environment.insert("DISPLAY", display);
+            }
+            environment.remove("WAYLAND_DISPLAY");
+        }));
     }
 
     void startHost(const QString& display = {}) {
         ASSERT_NO_FATAL_FAILURE(startHost(host_, display));
-        ASSERT_TRUE(test::WaitUntil([this] { return log_.contains("idle time from"); })) << log_.constData();
-    }
-
-    bool logged(const char* text) {
-        return test::WaitUntil([this, text] { return log_.contains(text); }, 10000);
+        ASSERT_TRUE(idleTimeRead()) << log_.constData();
     }
 
     static void run(const QStringList& command) {
@@ -84,19 +51,6 @@ protected:
 
     // Input the X server counts, ending the user's idle time.
     static void touch() { run({"xdotool", "mousemove_relative", "--", "3", "0"}); }
-
-    bool startsReach(int count, int timeoutMs = 10000) {
-        return test::WaitUntil([this, count] { return saver_.starts().size() >= count; }, timeoutMs);
-    }
-
-    // Starting nothing is no event to wait for: longer than the time-out with some to spare.
-    static void outlastTheTimeOut() { QTest::qWait(3000); }
-
-    test::SaverScript saver_;
-    QProcess bus_;
-    QString busAddress_;
-    QProcess host_;
-    QByteArray log_;
 };
 
 TEST_F(ScreenSaverHostOnX11, StartsTheSaverAfterTheIdleTimeAndAgainOnlyAfterTheRunEnds) {
@@ -127,7 +81,7 @@ TEST_F(ScreenSaverHostOnX11, StartsTheSaverAfterTheIdleTimeAndAgainOnlyAfterTheR
 TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAPlayerHoldsAnInhibitor) {
     ASSERT_NO_FATAL_FAILURE(startHost());
     ASSERT_TRUE(logged("offering \"org.freedesktop.ScreenSaver\""));
-    QDBusConnection bus(kBusName);
+    QDBusConnection bus(test::kHostTestBus);
     const QDBusReply<uint> cookie =
         bus.call(QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
                                                 "org.freedesktop.ScreenSaver", "Inhibit")
@@ -277,7 +231,7 @@ class DesktopInhibitorsOnX11 : public ScreenSaverHostOnX11, public ::testing::Wi
 // The desktop owns org.freedesktop.ScreenSaver (KDE Plasma, XFCE...), so the host does not
 // keep the players' inhibitors itself; it asks the desktop's own lists instead.
 TEST_P(DesktopInhibitorsOnX11, StartsNothingWhileTheDesktopHoldsAnInhibitor) {
-    QDBusConnection bus(kBusName);
+    QDBusConnection bus(test::kHostTestBus);
     ASSERT_TRUE(bus.registerService("org.freedesktop.ScreenSaver"));
     DesktopServiceStandIn desktop(GetParam());
     desktop.setHeld(true);
