@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <ostream>
 
 namespace orvia {
 namespace {
@@ -203,6 +204,12 @@ struct DesktopService {
     QVariantList arguments;
     const char* reason;
 };
+
+// The desktop's name stands for the case, so that CTest's names of the cases stay the same
+// from build to build.
+void PrintTo(const DesktopService& service, std::ostream* out) {
+    *out << service.desktop;
+}
 
 class DesktopServiceStandIn final : public QDBusVirtualObject {
 public:
