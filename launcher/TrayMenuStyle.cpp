@@ -41,7 +41,7 @@ QSize TrayMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
     if (!item) {
         return base;
     }
-    return {QFontMetrics(item->font).horizontalAdvance(item->text) + kItemLeft, base.height()};
+    return {kItemLeft + QFontMetrics(item->font).horizontalAdvance(item->text) + kItemRight, base.height()};
 }
 
 }  // namespace orvia

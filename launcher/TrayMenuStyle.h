@@ -5,7 +5,7 @@
 namespace orvia {
 
 // How the tray menu draws its text items: each item is as wide as its caption plus
-// the side bar's margin, filled from the margin to its right edge in the highlight
+// the side bar's margin and a margin after the caption, filled from the margin to its right edge in the highlight
 // colour when selected and the menu colour otherwise, with its caption on one line,
 // vertically centred. Separators are drawn as the style draws them.
 class TrayMenuStyle : public QProxyStyle {
@@ -13,6 +13,9 @@ class TrayMenuStyle : public QProxyStyle {
 public:
     // Where an item's fill and caption start, right of the side bar.
     static constexpr int kItemLeft = 25;
+    // Room after the longest caption, so that its last letter never touches the menu's
+    // edge, which is the screen's edge when the tray sits there.
+    static constexpr int kItemRight = 8;
 
     TrayMenuStyle();
 

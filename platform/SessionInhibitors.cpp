@@ -11,8 +11,8 @@ namespace orvia {
 
 namespace {
 
-const QString kSessionManager = QStringLiteral("org.gnome.SessionManager");
-constexpr uint kInhibitIdle = 8;
+// A desktop service that hangs must not hold the host up for D-Bus's default 25 seconds.
+constexpr int kAnswerTimeoutMs = 1000;
 
 const QString kScreenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 // Players call either path.
@@ -20,13 +20,45 @@ const QStringList kScreenSaverPaths = {QStringLiteral("/org/freedesktop/ScreenSa
 
 }  // namespace
 
-QString GnomeSessionInhibitor::inhibitedBy() {
-    const QDBusReply<bool> reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(kSessionManager, QStringLiteral("/org/gnome/SessionManager"), kSessionManager,
-                                       QStringLiteral("IsInhibited"))
-        << kInhibitIdle);
-    return reply.isValid() && reply.value() ? QStringLiteral("a program holds an idle inhibitor of the session")
-                                            : QString();
+DesktopInhibitorQuery::DesktopInhibitorQuery(QDBusMessage question, QString description)
+    : question_(std::move(question)), description_(std::move(description)) {}
+
+DesktopInhibitorQuery DesktopInhibitorQuery::GnomeSession() {
+    constexpr uint kInhibitIdle = 8;
+    const QString service = QStringLiteral("org.gnome.SessionManager");
+    return {QDBusMessage::createMethodCall(service, QStringLiteral("/org/gnome/SessionManager"), service,
+                                           QStringLiteral("IsInhibited"))
+                << kInhibitIdle,
+            QStringLiteral("a program holds an idle inhibitor of the session")};
+}
+
+DesktopInhibitorQuery DesktopInhibitorQuery::KdePowerManagement() {
+    constexpr uint kChangeScreenSettings = 4;
+    return {QDBusMessage::createMethodCall(QStringLiteral("org.kde.Solid.PowerManagement"),
+                                           QStringLiteral("/org/kde/Solid/PowerManagement/PolicyAgent"),
+                                           QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent"),
+                                           QStringLiteral("HasInhibition"))
+                << kChangeScreenSettings,
+            QStringLiteral("a program holds an inhibitor of KDE's power management")};
+}
+
+DesktopInhibitorQuery DesktopInhibitorQuery::PowerManagement() {
+    return {QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.PowerManagement"),
+                                           QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
+                                           QStringLiteral("org.freedesktop.PowerManagement.Inhibit"),
+                                           QStringLiteral("HasInhibit")),
+            QStringLiteral("a program holds an inhibitor of the desktop's power management")};
+}
+
+DesktopInhibitorQuery DesktopInhibitorQuery::DesktopScreenSaver() {
+    return {QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPaths.first(), kScreenSaverService,
+                                           QStringLiteral("GetActive")),
+            QStringLiteral("the desktop's own screen saver shows")};
+}
+
+QString DesktopInhibitorQuery::inhibitedBy() {
+    const QDBusReply<bool> reply = QDBusConnection::sessionBus().call(question_, QDBus::Block, kAnswerTimeoutMs);
+    return reply.isValid() && reply.value() ? description_ : QString();
 }
 
 std::unique_ptr<ScreenSaverInhibitService> ScreenSaverInhibitService::Register() {

@@ -3,6 +3,7 @@
 #include "platform/IdleInhibitor.h"
 
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QMap>
 #include <QObject>
 #include <memory>
@@ -11,12 +12,31 @@ class QDBusServiceWatcher;
 
 namespace orvia {
 
-// GNOME's session manager, which keeps the inhibitors of every program that asked it to
-// keep the session from going idle (org.gnome.SessionManager.IsInhibited with the idle flag).
-// Where no session manager answers, nothing is inhibited through it.
-class GnomeSessionInhibitor final : public IdleInhibitor {
+// An inhibitor list that the desktop keeps, asked over the session bus whether a program
+// holds an inhibitor now. Where no desktop service answers, nothing is inhibited through it.
+// A desktop that owns org.freedesktop.ScreenSaver keeps the players' requests there but
+// offers no way to read them; it hands them on to one of these lists.
+class DesktopInhibitorQuery final : public IdleInhibitor {
 public:
+    // GNOME's session manager: org.gnome.SessionManager.IsInhibited with the idle flag.
+    static DesktopInhibitorQuery GnomeSession();
+    // KDE Plasma's power management, where its screen locker takes the players' requests:
+    // PolicyAgent.HasInhibition for the screen's settings.
+    static DesktopInhibitorQuery KdePowerManagement();
+    // The freedesktop power-management service (XFCE's power manager, LXQt's and others):
+    // org.freedesktop.PowerManagement.Inhibit.HasInhibit.
+    static DesktopInhibitorQuery PowerManagement();
+    // The desktop's own screen saver, showing now (org.freedesktop.ScreenSaver.GetActive):
+    // this one is asked only where another program than the host owns that service.
+    static DesktopInhibitorQuery DesktopScreenSaver();
+
     QString inhibitedBy() override;
+
+private:
+    DesktopInhibitorQuery(QDBusMessage question, QString description);
+
+    QDBusMessage question_;
+    QString description_;
 };
 
 // The freedesktop screen-saver service (org.freedesktop.ScreenSaver) that video players

@@ -3,11 +3,14 @@
 #include "platform/PlatformLog.h"
 #include "platform/XcbReply.h"
 
+#include <xcb/res.h>
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
+#include <QFile>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace orvia {
 
@@ -24,14 +27,21 @@ std::unique_ptr<X11IdleDesktop> X11IdleDesktop::Open() {
         xcb_disconnect(connection);
         return nullptr;
     }
+    const xcb_query_extension_reply_t* resources = xcb_get_extension_data(connection, &xcb_res_id);
+    const bool canListResources = resources != nullptr && resources->present != 0;
+    if (!canListResources) {
+        qCInfo(lcUserIdle) << "the X server has no X-Resource extension: a program that suspends its screen saver "
+                              "goes unseen";
+    }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int index = 0; index < screenNumber && screens.rem > 0; ++index) {
         xcb_screen_next(&screens);
     }
-    return std::unique_ptr<X11IdleDesktop>(new X11IdleDesktop(connection, screens.data->root));
+    return std::unique_ptr<X11IdleDesktop>(new X11IdleDesktop(connection, screens.data->root, canListResources));
 }
 
-X11IdleDesktop::X11IdleDesktop(xcb_connection_t* connection, quint32 root) : connection_(connection), root_(root) {}
+X11IdleDesktop::X11IdleDesktop(xcb_connection_t* connection, quint32 root, bool canListResources)
+    : connection_(connection), root_(root), canListResources_(canListResources) {}
 
 X11IdleDesktop::~X11IdleDesktop() {
     xcb_disconnect(connection_);
@@ -59,6 +69,10 @@ QString X11IdleDesktop::inhibitedBy() {
     if (serverSaverDisabled()) {
         return QStringLiteral("the X server's screen saver is switched off");
     }
+    QString suspendedBy = serverSaverSuspendedBy();
+    if (!suspendedBy.isEmpty()) {
+        return suspendedBy;
+    }
     if (fullScreenWindowFocused()) {
         return QStringLiteral("a full-screen window has the focus");
     }
@@ -70,6 +84,82 @@ bool X11IdleDesktop::serverSaverDisabled() {
     const auto info = OwnedXcbReply(
         xcb_screensaver_query_info_reply(connection_, xcb_screensaver_query_info(connection_, root_), &error), error);
     return info && info->state == XCB_SCREENSAVER_STATE_DISABLED;
+}
+
+QString X11IdleDesktop::serverSaverSuspendedBy() {
+    const std::optional<quint32> client = suspendingClient();
+    if (!client) {
+        return {};
+    }
+    const QString program = clientProgram(*client);
+    return program.isEmpty() ? QStringLiteral("a program suspends the X server's screen saver")
+                             : QStringLiteral("%1 suspends the X server's screen saver").arg(program);
+}
+
+// A suspension shows neither in the screen-saver extension's query reply nor in the idle
+// time, which goes on counting; the server only keeps a resource of the type
+// "SaverSuspend" for each client that holds one, and the X-Resource extension lists those.
+std::optional<quint32> X11IdleDesktop::suspendingClient() {
+    if (!canListResources_) {
+        return std::nullopt;
+    }
+    xcb_generic_error_t* error = nullptr;
+    const auto clients =
+        OwnedXcbReply(xcb_res_query_clients_reply(connection_, xcb_res_query_clients(connection_), &error), error);
+    if (!clients) {
+        return std::nullopt;
+    }
+    std::vector<xcb_res_query_client_resources_cookie_t> cookies;
+    std::vector<quint32> clientBases;
+    for (auto each = xcb_res_query_clients_clients_iterator(clients.get()); each.rem > 0; xcb_res_client_next(&each)) {
+        clientBases.push_back(each.data->resource_base);
+        cookies.push_back(xcb_res_query_client_resources(connection_, each.data->resource_base));
+    }
+    std::vector<XcbReplyPtr<xcb_res_query_client_resources_reply_t>> resources;
+    for (const auto cookie : cookies) {
+        resources.push_back(OwnedXcbReply(xcb_res_query_client_resources_reply(connection_, cookie, &error), error));
+    }
+    // The server names a resource type with an atom only once a client has listed it.
+    const quint32 suspension = atom("SaverSuspend");
+    if (suspension == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < resources.size(); ++index) {
+        if (!resources[index]) {
+            continue;
+        }
+        for (auto type = xcb_res_query_client_resources_types_iterator(resources[index].get()); type.rem > 0;
+             xcb_res_type_next(&type)) {
+            if (type.data->resource_type == suspension && type.data->count > 0) {
+                return clientBases[index];
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The name of the program behind a client on this machine, for the log; empty when the
+// server cannot tell.
+QString X11IdleDesktop::clientProgram(quint32 client) {
+    xcb_res_client_id_spec_t spec{client, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    xcb_generic_error_t* error = nullptr;
+    const auto ids = OwnedXcbReply(
+        xcb_res_query_client_ids_reply(connection_, xcb_res_query_client_ids(connection_, 1, &spec), &error), error);
+    if (!ids) {
+        return {};
+    }
+    for (auto id = xcb_res_query_client_ids_ids_iterator(ids.get()); id.rem > 0; xcb_res_client_id_value_next(&id)) {
+        if ((id.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0 &&
+            xcb_res_client_id_value_value_length(id.data) == 1) {
+            const quint32 pid = *xcb_res_client_id_value_value(id.data);
+            QFile name(QStringLiteral("/proc/%1/comm").arg(pid));
+            const QString program =
+                name.open(QIODevice::ReadOnly) ? QString::fromUtf8(name.readAll()).trimmed() : QString();
+            return program.isEmpty() ? QStringLiteral("process %1").arg(pid)
+                                     : QStringLiteral("%1 (process %2)").arg(program).arg(pid);
+        }
+    }
+    return {};
 }
 
 bool X11IdleDesktop::fullScreenWindowFocused() {

@@ -20,6 +20,8 @@ packages=(
   gstreamer1.0-tools pulseaudio pulseaudio-utils
   # tests and benchmarks (zlib writes the bad-file corpus's decompression bomb)
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools zlib1g-dev
+  # the launcher's tests make the settings store refuse writes
+  sqlite3
   # the screen-saver host's end-to-end tests: xscreensaver running Orvia in its own window
   xscreensaver
   # the fuzzing build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
@@ -30,6 +32,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core libxcb1-dev libxcb-screensaver0-dev
   # a system tray host for the tray launcher's tests under Xvfb
   trayer
+  # the screen-saver host: programs that suspend the X server's screen saver (X-Resource),
+  # and the idle time of Wayland compositors (ext-idle-notify-v1, code made by wayland-scanner)
+  libxcb-res0-dev libwayland-dev wayland-protocols
   # help pages and web pages open in the browser through xdg-open
   xdg-utils
 )

@@ -1,78 +1,47 @@
 #include "common/ScreenSaverSettings.h"
 #include "platform/ProfileFile.h"
-#include "tests/host/SaverScript.h"
+#include "tests/host/HostProcessFixture.h"
 
 #include <gtest/gtest.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <ostream>
 
 namespace orvia {
 namespace {
 
-const QString kBusName = QStringLiteral("orvia-host-test");
-
 // The real orvia-host on the tests' X display, with a session bus of its own and a
 // stand-in screen saver, moved by the X server's own input (xdotool).
-class ScreenSaverHostOnX11 : public ::testing::Test {
+class ScreenSaverHostOnX11 : public test::HostProcessFixture {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty() ||
-            QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
-            GTEST_SKIP() << "needs an X display, xdotool and dbus-daemon";
+        if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("xdotool").isEmpty()) {
+            GTEST_SKIP() << "needs an X display and xdotool";
         }
-        ASSERT_NO_FATAL_FAILURE(startBus());
-        ASSERT_TRUE(ScreenSaverSettings::SetScreenSaveActive(true));
-        ASSERT_TRUE(ScreenSaverSettings::SetTimeOutSeconds(2));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(ScreenSaverSettings::SystemIniPath()).path()));
-        ASSERT_TRUE(ProfileFile::writeString(ScreenSaverSettings::SystemIniPath(), ScreenSaverSettings::kBootSection,
-                                             ScreenSaverSettings::kProgramEntry, saver_.program()));
-    }
-
-    void TearDown() override {
-        saver_.endRun();
-        for (QProcess* process : {&host_, &bus_}) {
-            process->terminate();
-            process->waitForFinished(5000);
-        }
-        QDBusConnection::disconnectFromBus(kBusName);
-    }
-
-    void startBus() {
-        bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        ASSERT_TRUE(bus_.waitForReadyRead(10000));
-        busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
-        ASSERT_TRUE(QDBusConnection::connectToBus(busAddress_, kBusName).isConnected());
+        HostProcessFixture::SetUp();
     }
 
     // `display` replaces the tests' X display.
     void startHost(QProcess& host, const QString& display = {}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!display.isEmpty()) {
-            environment.insert("DISPLAY", display);
-        }
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
-        environment.remove("WAYLAND_DISPLAY");
-        host.setProcessEnvironment(environment);
-        host.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&host, &QProcess::readyRead, [this, &host] { log_ += host.readAll(); });
-        host.start(ORVIA_PROGRAM_DIR "/orvia-host", QStringList());
-        ASSERT_TRUE(host.waitForStarted());
+        ASSERT_NO_FATAL_FAILURE(HostProcessFixture::startHost(host, [&display](QProcessEnvironment& environment) {
+            if (!display.isEmpty()) {
+                environment.insert("DISPLAY", display);
+            }
+            environment.remove("WAYLAND_DISPLAY");
+        }));
     }
 
     void startHost(const QString& display = {}) {
         ASSERT_NO_FATAL_FAILURE(startHost(host_, display));
-        ASSERT_TRUE(test::WaitUntil([this] { return log_.contains("idle time from"); })) << log_.constData();
-    }
-
-    bool logged(const char* text) {
-        return test::WaitUntil([this, text] { return log_.contains(text); }, 10000);
+        ASSERT_TRUE(idleTimeRead()) << log_.constData();
     }
 
     static void run(const QStringList& command) {
@@ -83,19 +52,6 @@ protected:
 
     // Input the X server counts, ending the user's idle time.
     static void touch() { run({"xdotool", "mousemove_relative", "--", "3", "0"}); }
-
-    bool startsReach(int count, int timeoutMs = 10000) {
-        return test::WaitUntil([this, count] { return saver_.starts().size() >= count; }, timeoutMs);
-    }
-
-    // Starting nothing is no event to wait for: longer than the time-out with some to spare.
-    static void outlastTheTimeOut() { QTest::qWait(3000); }
-
-    test::SaverScript saver_;
-    QProcess bus_;
-    QString busAddress_;
-    QProcess host_;
-    QByteArray log_;
 };
 
 TEST_F(ScreenSaverHostOnX11, StartsTheSaverAfterTheIdleTimeAndAgainOnlyAfterTheRunEnds) {
@@ -126,7 +82,7 @@ TEST_F(ScreenSaverHostOnX11, StartsTheSaverAfterTheIdleTimeAndAgainOnlyAfterTheR
 TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAPlayerHoldsAnInhibitor) {
     ASSERT_NO_FATAL_FAILURE(startHost());
     ASSERT_TRUE(logged("offering \"org.freedesktop.ScreenSaver\""));
-    QDBusConnection bus(kBusName);
+    QDBusConnection bus(test::kHostTestBus);
     const QDBusReply<uint> cookie =
         bus.call(QDBusMessage::createMethodCall("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
                                                 "org.freedesktop.ScreenSaver", "Inhibit")
@@ -190,6 +146,28 @@ TEST_F(ScreenSaverHostOnX11, StartsNothingWhileTheXServersScreenSaverIsSwitchedO
     EXPECT_TRUE(host_.waitForFinished(5000)) << "the host ends with its X server";
 }
 
+// A game or a video player that suspends the X server's screen saver leaves no trace in the
+// extension's state or idle time; the host still waits, and names the program.
+TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAProgramSuspendsTheXServersScreenSaver) {
+    QProcess game;
+    game.start(SAVER_SUSPENDER, QStringList());
+    ASSERT_TRUE(game.waitForReadyRead(10000)) << game.readAllStandardError().constData();
+    ASSERT_EQ(game.readLine().trimmed(), "suspended");
+
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    const QByteArray reason =
+        QStringLiteral("waits: \"saver_suspender (process %1) suspends the X server's screen saver\"")
+            .arg(game.processId())
+            .toUtf8();
+    ASSERT_TRUE(logged(reason.constData())) << log_.constData();
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    game.closeWriteChannel();
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
 TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAFullScreenWindowHasTheFocus) {
     if (QStandardPaths::findExecutable("xprop").isEmpty() || QStandardPaths::findExecutable("xmessage").isEmpty()) {
         GTEST_SKIP() << "needs xprop and xmessage";
@@ -215,6 +193,97 @@ TEST_F(ScreenSaverHostOnX11, StartsNothingWhileAFullScreenWindowHasTheFocus) {
     presentation.terminate();
     presentation.waitForFinished(5000);
 }
+
+// A desktop service that keeps the players' inhibitors and answers one yes/no question
+// about them, as the test sets it; a question with other arguments gets an error.
+struct DesktopService {
+    const char* desktop;
+    QString service;
+    QString path;
+    QString method;
+    QVariantList arguments;
+    const char* reason;
+};
+
+// The desktop's name stands for the case, so that CTest's names of the cases stay the same
+// from build to build.
+void PrintTo(const DesktopService& service, std::ostream* out) {
+    *out << service.desktop;
+}
+
+class DesktopServiceStandIn final : public QDBusVirtualObject {
+public:
+    explicit DesktopServiceStandIn(const DesktopService& service) : service_(service) {}
+    void setHeld(bool held) { held_ = held; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != service_.method) {
+            return false;
+        }
+        connection.send(
+            message.arguments() == service_.arguments
+                ? message.createReply(held_)
+                : message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("unexpected arguments")));
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    DesktopService service_;
+    bool held_ = false;
+};
+
+class DesktopInhibitorsOnX11 : public ScreenSaverHostOnX11, public ::testing::WithParamInterface<DesktopService> {};
+
+// The desktop owns org.freedesktop.ScreenSaver (KDE Plasma, XFCE...), so the host does not
+// keep the players' inhibitors itself; it asks the desktop's own lists instead.
+TEST_P(DesktopInhibitorsOnX11, StartsNothingWhileTheDesktopHoldsAnInhibitor) {
+    QDBusConnection bus(test::kHostTestBus);
+    ASSERT_TRUE(bus.registerService("org.freedesktop.ScreenSaver"));
+    DesktopServiceStandIn desktop(GetParam());
+    desktop.setHeld(true);
+    ASSERT_TRUE(bus.registerVirtualObject(GetParam().path, &desktop));
+    if (GetParam().service != "org.freedesktop.ScreenSaver") {
+        ASSERT_TRUE(bus.registerService(GetParam().service));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(startHost());
+    ASSERT_TRUE(logged("another program offers \"org.freedesktop.ScreenSaver\"")) << log_.constData();
+    ASSERT_TRUE(logged(GetParam().reason)) << log_.constData();
+    outlastTheTimeOut();
+    EXPECT_TRUE(saver_.starts().isEmpty());
+
+    desktop.setHeld(false);
+    EXPECT_TRUE(startsReach(1)) << log_.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopInhibitorsOnX11,
+    ::testing::Values(DesktopService{"Gnome",
+                                     "org.gnome.SessionManager",
+                                     "/org/gnome/SessionManager",
+                                     "IsInhibited",
+                                     {8u},
+                                     "waits: \"a program holds an idle inhibitor of the session\""},
+                      DesktopService{"KdePlasma",
+                                     "org.kde.Solid.PowerManagement",
+                                     "/org/kde/Solid/PowerManagement/PolicyAgent",
+                                     "HasInhibition",
+                                     {4u},
+                                     "waits: \"a program holds an inhibitor of KDE's power management\""},
+                      DesktopService{"PowerManager",
+                                     "org.freedesktop.PowerManagement",
+                                     "/org/freedesktop/PowerManagement/Inhibit",
+                                     "HasInhibit",
+                                     {},
+                                     "waits: \"a program holds an inhibitor of the desktop's power management\""},
+                      DesktopService{"ScreenSaverShowing",
+                                     "org.freedesktop.ScreenSaver",
+                                     "/org/freedesktop/ScreenSaver",
+                                     "GetActive",
+                                     {},
+                                     "waits: \"the desktop's own screen saver shows\""}),
+    [](const ::testing::TestParamInfo<DesktopService>& each) { return each.param.desktop; });
 
 TEST_F(ScreenSaverHostOnX11, ASecondHostEndsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(startHost());

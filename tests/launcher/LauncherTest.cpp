@@ -3,6 +3,8 @@
 #include "platform/UserFolders.h"
 #include "tests/launcher/LauncherFixture.h"
 
+#include <QProcess>
+
 namespace orvia {
 namespace {
 
@@ -96,6 +98,57 @@ TEST_F(LauncherTest, WriteregStoresTheFolderAndTheVersionSoTheNextStartIsNoFirst
     WriteRegString(kOrviaKey, "LaunchVersion", "Orvia Launcher v6.5");
     EXPECT_TRUE(launcher.IsFirstRunOfThisVersion()) << "another version's launcher ran last";
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A store that refuses some writes, as one on a disk that fills up: a trigger of the
+// test's own in the store's database refuses them, whoever the test runs as (the owner of
+// a read-only folder, root, still writes in it).
+class RefusingStore {
+public:
+    explicit RefusingStore(const QString& condition) { ok_ = sql("CREATE TRIGGER refuse " + condition); }
+    ~RefusingStore() { sql("DROP TRIGGER IF EXISTS refuse"); }
+    bool ok() const { return ok_; }
+
+private:
+    static bool sql(const QString& statement) {
+        QProcess sqlite;
+        sqlite.start("sqlite3", {RegistryStore::current().path(), statement});
+        return sqlite.waitForFinished(10000) && sqlite.exitCode() == 0;
+    }
+
+    bool ok_;
+};
+
+TEST_F(LauncherTest, WriteregReportsAStoreThatRefusesItsValues) {
+    if (QStandardPaths::findExecutable("sqlite3").isEmpty()) {
+        GTEST_SKIP() << "needs sqlite3 (Debian package sqlite3)";
+    }
+    const struct {
+        const char* refused;
+        const char* trigger;
+        MessageIcon icon;
+        const char* message;
+    } cases[] = {
+        {"every new key", "BEFORE INSERT ON reg_keys BEGIN SELECT RAISE(ABORT, 'full'); END", MessageIcon::Error,
+         "Error encountered saving registry"},
+        // The launcher's folder under the common key is stored; its own values are not.
+        {"the launcher's version",
+         "BEFORE INSERT ON reg_values WHEN NEW.folded = 'launchversion' BEGIN SELECT RAISE(ABORT, 'full'); END",
+         MessageIcon::Warning, "Registry Update Failed, using defaults"},
+    };
+    for (const auto& refusal : cases) {
+        SCOPED_TRACE(refusal.refused);
+        RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, "SOFTWARE\\Dovrel");
+        dialogs.clear();
+        const RefusingStore store(refusal.trigger);
+        ASSERT_TRUE(store.ok());
+
+        Launcher(launcherFile()).writereg();
+
+        ASSERT_EQ(askedTexts(), QStringList{refusal.message});
+        EXPECT_EQ(dialogs.messages().first().icon, refusal.icon);
+        EXPECT_EQ(ReadRegString(kOrviaKey, "LaunchVersion"), "");
+    }
 }
 
 TEST_F(LauncherTest, ScreenSaverNowAndConfigureStartTheScreenSaverWithTheirSwitch) {

@@ -8,6 +8,7 @@
 #include "tests/launcher/LauncherFixture.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace orvia {
@@ -95,6 +96,40 @@ TEST_F(TMainFormTest, TheOwnerDrawnMenuHasItsGreySideBarAndRoomForEachCaption) {
     EXPECT_TRUE(writing);
     EXPECT_GE(menu.actionGeometry(&item(form, "Close1")).width(),
               menu.fontMetrics().horizontalAdvance("Close") + TrayMenuStyle::kItemLeft);
+}
+
+// A tray sits at a screen edge, so the menu often opens right at it; whichever of
+// "Enable" and "Disable" it shows, all of it stays on the screen, and no caption runs
+// into its right edge (the screen's edge there).
+TEST_F(TMainFormTest, TheMenuOpenedAtTheScreensEdgeStaysOnTheScreenWithRoomAfterEachCaption) {
+    TMainForm form(LauncherMode::Tray, *launcher);
+    TrayMenu& menu = form.trayMenu();
+    const QRect screen = menu.screen()->geometry();
+    for (const char* active : {"0", "1"}) {
+        SCOPED_TRACE(std::string("ScreenSaveActive ") + active);
+        WriteRegString(ScreenSaverSettings::kDesktopKey, ScreenSaverSettings::kActiveValue, active);
+        setDefaultScreenSaver(screenSaver);
+        for (const QPoint& corner : {screen.topRight(), screen.bottomRight(), screen.bottomLeft()}) {
+            menu.popup(corner);
+            ASSERT_TRUE(test::WaitUntil([&menu] { return menu.isVisible(); }));
+            EXPECT_TRUE(screen.contains(menu.geometry())) << corner.x() << "," << corner.y();
+            menu.hide();
+        }
+        const QImage picture = menu.grab().toImage();
+        const QColor fill = menu.palette().color(QPalette::Window);
+        for (QAction* action : menu.actions()) {
+            const QRect area = menu.actionGeometry(action);
+            if (!action->isVisible() || action->isSeparator()) {
+                continue;
+            }
+            for (int x = picture.width() - TrayMenuStyle::kItemRight; x < picture.width(); ++x) {
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    ASSERT_EQ(picture.pixelColor(x, y), fill)
+                        << action->text().toStdString() << " at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TMainFormTest, TheFirstRunOfAVersionStoresItsValuesAndAsksOnce) {

@@ -440,6 +440,25 @@ TEST_F(TfrmMainTest, AFontFileInTheFolderIsListedWithTheOtherFiles) {
     EXPECT_TRUE(listed.contains("Sans Sample.otf")) << listed.join(", ").toStdString();
 }
 
+// Filling the window while it loads does not switch the tray icon; once the display is
+// initialised it does: here with no launcher in the program folder, so it says so.
+TEST_F(TfrmMainTest, TheTrayIconSwitchActsOnlyOnceTheDisplayIsInitialised) {
+    WriteRegString(kSettingsKey, "OrviaDirectory", test::freshFolder("program-without-launcher") + "/");
+    StartupFlags::Process() = StartupFlags{};
+    Run run(RunMode::Configure);
+    run.window.SetTrayIcon(true);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    run.window.show();
+    dialogs.clear();
+    run.window.SetTrayIcon(true);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().first().text,
+              "Your Orvia! Launcher, OrviaPilot.exe, cannot be located, please reinstall Orvia!");
+    EXPECT_FALSE(TrayAutorun::IsSet());
+    run.window.close();
+}
+
 TEST(OrviaUninstall, RemovesTheTrayAutorunAndEndsByItself) {
     WriteRegString(TrayAutorun::kRunKey, TrayAutorun::kValueName, "/opt/orvia/OrviaPilot.exe");
     test::writeFile(TrayAutorun::AutostartEntryPath(), "[Desktop Entry]\n");

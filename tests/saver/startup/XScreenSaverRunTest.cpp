@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
+#include <iostream>
 
 namespace orvia {
 namespace {
@@ -92,7 +95,10 @@ protected:
         return true;
     }
 
-    // A photo is not one flat colour (or a top-to-bottom gradient) across the middle of the screen.
+    // A photo is not one flat colour or a top-to-bottom gradient: some row across the screen
+    // shows several colours. Every 32nd row counts, not only the middle one: the animated
+    // sample, a ball bouncing over a plain gradient, leaves most rows of one colour, and it
+    // stays a minute when the run starts with it.
     static bool screenShowsAPhoto() {
         const QString file = QDir(test::testHome()).filePath("screen.png");
         QProcess import;
@@ -102,11 +108,16 @@ protected:
         if (shot.isNull()) {
             return false;
         }
-        QSet<QRgb> colours;
-        for (int x = 0; x < shot.width(); x += shot.width() / 16) {
-            colours.insert(shot.pixel(x, shot.height() / 2));
+        for (int y = 0; y < shot.height(); y += std::max(1, shot.height() / 32)) {
+            QSet<QRgb> colours;
+            for (int x = 0; x < shot.width(); x += 8) {
+                colours.insert(shot.pixel(x, y));
+            }
+            if (colours.size() > 4) {
+                return true;
+            }
         }
-        return colours.size() > 4;
+        return false;
     }
 
     // A "-root" run of this build's Orvia.scr is a process of the user xscreensaver runs as.
@@ -139,8 +150,16 @@ protected:
 
 TEST_F(XScreenSaverOnX11, PlaysTheSamplesInXScreenSaversWindowUntilItEndsTheRun) {
     ASSERT_FALSE(screenShowsAPhoto());
+    QElapsedTimer sinceActivation;
+    sinceActivation.start();
     ASSERT_TRUE(command({"-activate"}));
-    EXPECT_TRUE(pollUntil(screenShowsAPhoto, 30000)) << "a sample photo fills xscreensaver's window";
+    // The way to the first photo is long on a loaded machine: xscreensaver starts its
+    // display program, which starts Qt, reads the settings and lists the samples, waits
+    // its commence delay and decodes the photo. Measured on two cores shared with other
+    // builds (load average 20): 19 s to 37 s. The wait ends as soon as the photo shows.
+    constexpr int kFirstPhotoMs = 80000;
+    EXPECT_TRUE(pollUntil(screenShowsAPhoto, kFirstPhotoMs)) << "a sample photo fills xscreensaver's window";
+    std::cout << "the first photo showed " << sinceActivation.elapsed() << " ms after the activation\n";
     if (!QStandardPaths::findExecutable("xwininfo").isEmpty()) {
         const QString parent = runWindowParent();
         EXPECT_TRUE(parent.contains("Parent window id:") && !parent.contains("(the root window)"))
