@@ -159,7 +159,7 @@ bool FilePresenter::gridShowsFiles() {
 }
 
 // The grid builds no captions of its own file: it draws the view's over its whole area.
-void FilePresenter::showInGrid(const TFileRecord& record) {
+void FilePresenter::showInGrid(TFileRecord& record) {
     ImageView& view = host_.targetView();
     // Nothing plays in the grid, so the timer never waits for a video's or sound's end.
     flags_.mediaFinished = true;

@@ -90,7 +90,7 @@ private:
     bool showByKind(TFileRecord& record);
     // A slideshow in the grid's mode shows every file in the grid.
     bool gridShowsFiles();
-    void showInGrid(const TFileRecord& record);
+    void showInGrid(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
     void dropPicture();
     bool showInExFormats(const TFileRecord& record);

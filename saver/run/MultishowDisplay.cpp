@@ -8,12 +8,14 @@
 #include "saver/run/TfrmExFormats.h"
 #include "saver/settings/TSettings.h"
 
+#include <algorithm>
+
 namespace orvia {
 
 MultishowDisplay::MultishowDisplay(const TSettings& settings, TIEFunctions& images)
     : settings_(settings), images_(images) {}
 
-bool MultishowDisplay::MultiShowStep(const TFileRecord& record, TfrmExFormats& form, ImageView& view) {
+bool MultishowDisplay::MultiShowStep(TFileRecord& record, TfrmExFormats& form, ImageView& view) {
     if (grid_.rebuildNeeded() || builtOver_ != &view) {
         rebuild(form, view);
     }
@@ -31,6 +33,7 @@ bool MultishowDisplay::MultiShowStep(const TFileRecord& record, TfrmExFormats& f
         TImageIO io;
         images_.LoadImageForDisplay(io, record.FullName, record.Extension, settings_.AutoAdjustOrientation, true,
                                     wanted.width(), wanted.height());
+        record.LoadScale = qint16(std::max(1, io.params.jpegScaleUsed));
         cells.setCellImage(*cell, io.image);
     } catch (const std::exception& error) {
         qCInfo(lcPresenter) << "cannot show in the grid" << record.FullName << error.what();

@@ -22,9 +22,9 @@ public:
     void markForRebuild() { grid_.markForRebuild(); }
     // One slideshow step (`MultiShowStep`): a picture goes into the next cell, decoded at
     // twice the cell's size; any other file leaves the grid as it is and counts as shown.
-    // `form` lies over `view`. False when the picture could not be read: its cell keeps
-    // what it had.
-    bool MultiShowStep(const TFileRecord& record, TfrmExFormats& form, ImageView& view);
+    // `form` lies over `view`. The record's LoadScale tells the reduction the picture was
+    // decoded at. False when the picture could not be read: its cell keeps what it had.
+    bool MultiShowStep(TFileRecord& record, TfrmExFormats& form, ImageView& view);
     // Empties and hides the grid (`hidemultiss`).
     void hidemultiss(TfrmExFormats& form);
     const MultishowGrid& grid() const { return grid_; }

@@ -142,6 +142,20 @@ TEST_F(MultishowDisplayTest, PhotosFillTheGridOverTheViewAndAVideoChangesNothing
     EXPECT_EQ(screen().pixelColor(10, 10), colours[4]);
 }
 
+// A cell never costs a full-size decode: a large JPEG is read at the reduction that still
+// covers twice the cell (200 × 150 here).
+TEST_F(MultishowDisplayTest, PhotosAreDecodedForTheCellNotAtFullSize) {
+    QImage large(4000, 3000, QImage::Format_RGB32);
+    large.fill(Qt::cyan);
+    const QString file = QDir(folder).filePath("large.jpg");
+    ASSERT_TRUE(large.save(file, "JPG"));
+    step(file);
+    EXPECT_EQ(record.LoadScale, 8) << "4000 / 8 = 500 still covers the 400 wanted";
+    EXPECT_EQ(grid().cellImage(0).size(), QSize(200, 150));
+    EXPECT_LT(cellColour(0).red(), 16) << "the cyan photo is in its cell";
+    EXPECT_GT(cellColour(0).green(), 240);
+}
+
 TEST_F(MultishowDisplayTest, APhotoThatCannotBeReadKeepsItsCellBlankAndMovesOnFast) {
     step(photo("p0.png", Qt::red));
     const QString broken = QDir(folder).filePath("broken.png");
