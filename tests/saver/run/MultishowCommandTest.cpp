@@ -59,6 +59,8 @@ TEST(MultishowCommand, PlaysTheGridInThePreviewUntilClickedAgain) {
     EXPECT_TRUE(grid.isVisible());
     EXPECT_NE(presenter.exFormats()->parentWidget(), &windows.screenSaver().ieSS()) << "in the preview pane";
     ASSERT_TRUE(test::WaitUntil([&] { return grid.cellImage(2).width() > 0; }));
+    QDir().mkpath(QStringLiteral("screenshots"));
+    main.grab().save(QStringLiteral("screenshots/multishow-preview.png"));
 
     multishow->click();
     EXPECT_FALSE(RunFlags::Process().slideshowActive);
