@@ -32,6 +32,7 @@ protected:
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
         WriteRegString(kSettingsKey, "SlideshowDirection", "0");
         WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");  // one photo fills the screen
         xdotool({"mousemove", "100", "100"});
     }
 
