@@ -31,8 +31,9 @@ protected:
         RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
         WriteRegString(kSettingsKey, "SlideshowDirection", "0");
+        // One photo fills the screen.
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");
         WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
-        WriteRegString(kSettingsKey, "SlideshowMode", "1000");  // one photo fills the screen
         xdotool({"mousemove", "100", "100"});
     }
 
