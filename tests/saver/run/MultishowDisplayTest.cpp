@@ -91,7 +91,7 @@ protected:
     QColor cellColour(int cell) { return screen().pixelColor(grid().cellRect(cell).center()); }
 
     // FilePresenterHost
-    ImageView& targetView() override { return view; }
+    ImageView& targetView() override { return *target; }
     bool fullScreenRunning() override { return true; }
     int fileCount() override { return 1; }
     TFileRecord& currentFile() override { return record; }
@@ -109,6 +109,7 @@ protected:
     TIEFunctions images;
     NoCaptionFacts facts;
     ImageView view;
+    ImageView* target = &view;
     TFileRecord record;
     CaptionTexts captions{QStringLiteral("untouched"), QString()};
     ScriptedDialogService dialogs;
@@ -241,6 +242,23 @@ TEST_F(MultishowDisplayTest, StoppingEmptiesAndHidesTheGridAndANewRunStartsEmpty
     EXPECT_EQ(grid().cellCount(), 1);
     EXPECT_EQ(grid().cellRect(0), QRect(10, 10, 410, 310));
     EXPECT_EQ(cellColour(0), QColor(Qt::blue));
+}
+
+// The configuration window's preview and the full-screen view take turns while a grid plays:
+// the grid follows to the other view and starts there afresh at that view's size.
+TEST_F(MultishowDisplayTest, TheGridMovesToTheOtherViewAndIsBuiltAfreshThere) {
+    step(photo("p0.png", Qt::red));
+    step(photo("p1.png", Qt::green));
+    ImageView other;
+    other.resize(230, 170);
+    other.show();
+    target = &other;
+    step(photo("p2.png", Qt::blue));
+    EXPECT_EQ(presenter.exFormats()->parentWidget(), &other);
+    EXPECT_EQ(grid().cellCount(), 1);
+    EXPECT_EQ(grid().cellRect(0), QRect(10, 10, 100, 70));
+    EXPECT_EQ(other.grab().toImage().pixelColor(grid().cellRect(0).center()), QColor(Qt::blue));
+    target = &view;
 }
 
 TEST_F(MultishowDisplayTest, TheViewsCaptionsAreDrawnOverTheWholeGrid) {
