@@ -31,6 +31,7 @@
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/config/TrayIconSwitch.h"
+#include "saver/effects/DisplayStage.h"
 #include "saver/library/DefaultDir.h"
 #include "saver/library/FormatListBuilder.h"
 #include "saver/library/MciExtensions.h"
@@ -181,6 +182,10 @@ QWidget* TfrmMain::makeButtonBar() {
         QStringLiteral("Shows the screen saver full screen with the options chosen here; any key or mouse movement "
                        "ends it and returns to this window"));
     connect(btnPreview_, &QPushButton::clicked, this, &TfrmMain::btnPreviewClick);
+    btnMultishow_ = addButton(QStringLiteral("Multishow"), QStringLiteral("btnMultishow"));
+    btnMultishow_->setCheckable(true);
+    btnMultishow_->setToolTip(QStringLiteral("Plays the files here as a grid of photos that fills cell by cell"));
+    connect(btnMultishow_, &QPushButton::clicked, this, &TfrmMain::actMultishowExecute);
     layout->addStretch();
     QPushButton* ok = addButton(QStringLiteral("OK"), QStringLiteral("btnOK"));
     ok->setDefault(true);
@@ -597,6 +602,7 @@ bool TfrmMain::doidle() {
     }
     if (engine_) {
         engine_->doidle();
+        showMultishowCheck();
     }
     return true;
 }
@@ -639,6 +645,20 @@ void TfrmMain::btnPreviewClick() {
     // The run's last file is not the file selected here.
     UnloadDisplayedImage();
     sourcePage_->iePreview().clear();
+}
+
+void TfrmMain::actMultishowExecute() {
+    if (flags_.slideshowActive) {
+        ActivateSlideshow(false);
+    } else if (commandStates().slideshow) {
+        // A slideshow needs a file to go on to.
+        engine_->slideshow().ActivateSlideshow(true, DisplayMode::Multishow);
+    }
+    showMultishowCheck();
+}
+
+void TfrmMain::showMultishowCheck() {
+    btnMultishow_->setChecked(flags_.slideshowActive && engine_->slideshow().stage().showsFilesInGrid());
 }
 
 void TfrmMain::showprogress(bool show, bool withWindow, const QString& message, int total, int done) {

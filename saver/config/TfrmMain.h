@@ -120,6 +120,9 @@ public:
     // "Preview Screen Saver": the full-screen run, modal, with the options as the
     // controls show them now; afterwards the preview is cleared.
     void btnPreviewClick();
+    // "Multishow": starts the preview slideshow in the grid of photos, or stops the
+    // slideshow that runs. It shows a check mark while the grid plays.
+    void actMultishowExecute();
 
 signals:
     // The window, shown over a run, was closed.
@@ -150,6 +153,8 @@ private:
     void FormClose();
     void buildControls();
     bool previewSlideshowKey(int key);
+    // The check mark of "Multishow" follows the slideshow: stopped by a key, it goes.
+    void showMultishowCheck();
     // What the commands on the file list can do with the list as it is now.
     FileCommandStates commandStates();
     // F5: the folder listed again (folder source) and the views refreshed.
@@ -192,6 +197,7 @@ private:
     MusicPage* musicPage_ = nullptr;
     OtherPage* otherPage_ = nullptr;
     QPushButton* btnPreview_ = nullptr;
+    QPushButton* btnMultishow_ = nullptr;
     SettingBindings bindings_;
     bool settingsShown_ = false;
 };

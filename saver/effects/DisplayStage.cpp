@@ -2,6 +2,7 @@
 
 #include "saver/effects/FullScreenStage.h"
 #include "saver/effects/MemoryWallStage.h"
+#include "saver/effects/MultishowStage.h"
 #include "saver/effects/PhotoPileStage.h"
 #include "saver/effects/StepDelay.h"
 #include "saver/settings/TSettings.h"
@@ -20,8 +21,8 @@ PhotoArrival DisplayStage::photoArrival(const TSettings& settings, const PhotoSt
     return arrival;
 }
 
-PhotoArrival DisplayStage::transitionArrival(const TSettings& settings, const PhotoStep& step) const {
-    return TransitionArrival(settings, step, settings.TransDuration);
+PhotoArrival DisplayStage::transitionArrival(const TSettings&, const PhotoStep&) const {
+    return {};
 }
 
 int DisplayStage::stepIntervalMs(int delayMs, const TSettings&, int) const {
@@ -38,8 +39,7 @@ PhotoArrival DisplayStage::TransitionArrival(const TSettings& settings, const Ph
 const DisplayStage& StageFor(DisplayMode mode) {
     static const DisplayStage unpicked(DisplayMode::None);
     static const FullScreenStage fullScreen;
-    // The grid shows its photos as full screen display does until its cells are built.
-    static const DisplayStage multishow(DisplayMode::Multishow);
+    static const MultishowStage multishow;
     static const PhotoPileStage photoPile;
     static const MemoryWallStage memoryWall;
     switch (mode) {

@@ -38,9 +38,12 @@ public:
     // The stage composes its pictures at the screen's size, so the view always fits
     // them to the screen whatever the user's scaling options say.
     virtual bool composedAtScreenSize() const { return false; }
-    // A photo comes through a transition during a slideshow, unless the user stepped to
-    // it. The transition never lasts longer than the step it belongs to, so the next
-    // photo never cuts it short.
+    // During a slideshow the stage puts every file into the multishow grid instead of
+    // the view.
+    virtual bool showsFilesInGrid() const { return false; }
+    // In the modes that have one, a photo comes through a transition during a slideshow,
+    // unless the user stepped to it. The transition never lasts longer than the step it
+    // belongs to, so the next photo never cuts it short.
     PhotoArrival photoArrival(const TSettings& settings, const PhotoStep& step) const;
     // How long a shown file stays, in milliseconds, for a delay of `delayMs`; the
     // change to the next file counts in. `stepsShown` counts the files shown since the
@@ -48,7 +51,8 @@ public:
     virtual int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const;
 
 protected:
-    // The transition the stage's photos come through, before it is fitted into its step.
+    // The transition the stage's photos come through, before it is fitted into its step;
+    // by default a photo simply replaces the last.
     virtual PhotoArrival transitionArrival(const TSettings& settings, const PhotoStep& step) const;
     // The transition of the user's selection, when transitions are on.
     static PhotoArrival TransitionArrival(const TSettings& settings, const PhotoStep& step, int transitionMs);

@@ -15,6 +15,9 @@ public:
     // The transition is part of the time a file is shown, so it is still seen for the
     // whole delay.
     int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const override;
+
+protected:
+    PhotoArrival transitionArrival(const TSettings& settings, const PhotoStep& step) const override;
 };
 
 }  // namespace orvia

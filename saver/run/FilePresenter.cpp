@@ -42,7 +42,8 @@ FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slidesh
       programFolder_(std::move(programFolder)),
       randomBelow_(std::move(randomBelow)),
       gifTimer_(new QTimer(this)),
-      loadGuard_(UserFolders::PrivateTemp()) {
+      loadGuard_(UserFolders::PrivateTemp()),
+      multishow_(settings, images) {
     gifTimer_->setSingleShot(true);
     connect(gifTimer_, &QTimer::timeout, this, &FilePresenter::GIFTimerTimer);
 }
@@ -109,6 +110,9 @@ void FilePresenter::ShowFile(bool asStep) {
             qCInfo(lcPresenter) << "skipped, as a run crashed while it loaded it:" << record.FullName;
             dropPicture();
             failed();
+        } else if (gridShowsFiles()) {
+            const LoadGuard::Loading loading = loadGuard_.loading(record.FullName);
+            showInGrid(record);
         } else {
             const CaptionTexts texts = BuildCaptions(settings_, record, captions_);
             host_.setCaptions(texts.top, texts.bottom);
@@ -148,6 +152,27 @@ bool FilePresenter::showByKind(TFileRecord& record) {
     case mkVideo: return playMedia(record);
     default: failed(); return false;
     }
+}
+
+bool FilePresenter::gridShowsFiles() {
+    return flags_.slideshowActive && host_.displayStage().showsFilesInGrid();
+}
+
+// The grid builds no captions of its own file: it draws the view's over its whole area.
+void FilePresenter::showInGrid(TFileRecord& record) {
+    ImageView& view = host_.targetView();
+    // Nothing plays in the grid, so the timer never waits for a video's or sound's end.
+    flags_.mediaFinished = true;
+    if (!multishow_.MultiShowStep(record, exFormatsFor(view), view)) {
+        failed();
+    }
+}
+
+void FilePresenter::hidemultiss() {
+    if (exFormats_) {
+        multishow_.hidemultiss(*exFormats_);
+    }
+    hideExFormats();
 }
 
 // A file that is not a picture covers the view, so the picture under it goes: the next
@@ -436,7 +461,10 @@ void FilePresenter::UnloadDisplayedImage() {
     ImageView& view = host_.targetView();
     view.clear();
     view.setZoom(100);
-    hideExFormats();
+    // The grid of a running slideshow stays; a missing file only leaves its cells as they are.
+    if (!gridShowsFiles()) {
+        hideExFormats();
+    }
 }
 
 }  // namespace orvia

@@ -4,6 +4,7 @@
 #include "saver/run/GifAnimation.h"
 #include "saver/run/GifFrameReader.h"
 #include "saver/run/LoadGuard.h"
+#include "saver/run/MultishowDisplay.h"
 
 #include <QObject>
 #include <QPointer>
@@ -67,6 +68,11 @@ public:
     void ZoomInOut(bool zoomIn);
     static void setzoomproperties(ImageView& view, int imageZoomQuality);
 
+    // The multishow grid; the run marks it for rebuilding when a slideshow starts.
+    MultishowDisplay& multishow() { return multishow_; }
+    // The slideshow of the grid stopped: the grid empties and goes, with the window it is on.
+    void hidemultiss();
+
     // The multimedia panel, once the extra-formats window exists.
     TMMDisplay2* mediaPanel() const;
 
@@ -82,6 +88,9 @@ private:
     void finishLoad();
     void runTransition(ImageView& view, int durationMs);
     bool showByKind(TFileRecord& record);
+    // A slideshow in the grid's mode shows every file in the grid.
+    bool gridShowsFiles();
+    void showInGrid(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
     void dropPicture();
     bool showInExFormats(const TFileRecord& record);
@@ -107,6 +116,7 @@ private:
     GifFrameReader gifFrames_;
     int frameCount_ = 0;
     LoadGuard loadGuard_;
+    MultishowDisplay multishow_;
 };
 
 }  // namespace orvia

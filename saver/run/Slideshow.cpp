@@ -12,7 +12,7 @@ Slideshow::Slideshow(TSettings& settings, RunFlags& flags, SlideshowTimer& timer
                      std::function<int(int)> randomBelow)
     : settings_(settings), flags_(flags), timer_(timer), host_(host), picker_(std::move(randomBelow)) {}
 
-void Slideshow::ActivateSlideshow(bool on) {
+void Slideshow::ActivateSlideshow(bool on, DisplayMode mode) {
     if (on && host_.fileCount() == 0) {
         return;
     }
@@ -31,6 +31,9 @@ void Slideshow::ActivateSlideshow(bool on) {
     flags_.slideshowActive = on;
     if (on) {
         ResetDisplayModePick();
+        if (mode != DisplayMode::None) {
+            picker_.holdPick(mode);
+        }
         host_.startPlaying();
         if (!flags_.loading) {
             slideshowtimerTimer();

@@ -75,7 +75,9 @@ public:
     Slideshow(TSettings& settings, RunFlags& flags, SlideshowTimer& timer, SlideshowHost& host,
               std::function<int(int)> randomBelow);
 
-    void ActivateSlideshow(bool on);
+    // Starts (`on`) or stops the slideshow. A start plays `mode` when one is given (the
+    // configuration window's "Multishow"), else a mode picked among the enabled ones.
+    void ActivateSlideshow(bool on, DisplayMode mode = DisplayMode::None);
     // The timer's tick; also called to advance at once.
     void slideshowtimerTimer();
     void UpdateSlideInterval();

@@ -202,6 +202,7 @@ void SlideshowEngine::startPlaying() {
         screenSaver_->PositionOnDesktop(true);
     }
     DeletePOPFile();
+    filePresenter_->multishow().markForRebuild();
     fileSource_->GridControl().BuildPlayOrder(false);
     if (!settings_.SSToolButton) {
         targetView().setCursor(Qt::BlankCursor);
@@ -209,6 +210,9 @@ void SlideshowEngine::startPlaying() {
 }
 
 void SlideshowEngine::stopPlaying() {
+    if (slideshow_->stage().showsFilesInGrid()) {
+        filePresenter_->hidemultiss();
+    }
     if (!settings_.SSToolButton) {
         targetView().unsetCursor();
     }

@@ -40,6 +40,8 @@ public:
     // played, the run shows full screen display.
     DisplayMode CurrentDisplayMode(const QString& slideshowMode);
     void ResetDisplayModePick() { pick_ = DisplayMode::None; }
+    // `mode` becomes the pick, whatever the stored modes say.
+    void holdPick(DisplayMode mode) { pick_ = mode; }
 
     static bool StageIsBuilt(DisplayMode mode);
 

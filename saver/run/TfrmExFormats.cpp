@@ -1,6 +1,7 @@
 #include "saver/run/TfrmExFormats.h"
 
 #include "saver/run/DocumentView.h"
+#include "saver/run/MultishowView.h"
 #include "saver/run/RichTextReader.h"
 
 #include <QLinearGradient>
@@ -47,6 +48,8 @@ TfrmExFormats::TfrmExFormats(QWidget* parent) : QWidget(parent) {
     mmBackground_->setColor(Qt::green);
     mmBackground_->setShowCaption(false);
     mmBackground_->hide();
+    // Outside the layout: the grid's cells are laid out for the window's whole area.
+    multiView_ = new MultishowView(this);
 
     QVBoxLayout* layout = fillingLayout(this);
     layout->addWidget(textContainer_);
@@ -86,6 +89,15 @@ TMMDisplay2& TfrmExFormats::showMediaPanel() {
     return *mmPanel_;
 }
 
+MultishowView& TfrmExFormats::showMultiView() {
+    clearTextPanel();
+    showWeb_->clear();
+    showOnly(multiView_);
+    multiView_->setGeometry(rect());
+    multiView_->raise();
+    return *multiView_;
+}
+
 void TfrmExFormats::hideAll() {
     clearTextPanel();
     showWeb_->clear();
@@ -99,6 +111,7 @@ void TfrmExFormats::setBackground(const QColor& colour, std::optional<QColor> gr
     mmPanel_->setColor(colour);
     mmPanel_->setGradientColor2(gradientTo.value_or(colour));
     mmPanel_->setDrawGradient(gradientTo && *gradientTo != colour);
+    multiView_->setBackground(colour, gradientTo);
     update();
 }
 
@@ -112,6 +125,10 @@ void TfrmExFormats::paintEvent(QPaintEvent*) {
     } else {
         painter.fillRect(rect(), background_);
     }
+}
+
+void TfrmExFormats::resizeEvent(QResizeEvent*) {
+    multiView_->setGeometry(rect());
 }
 
 void TfrmExFormats::prepareTextPanel(int tag, int pointSize, QTextEdit::LineWrapMode wrap,
@@ -132,6 +149,7 @@ void TfrmExFormats::showOnly(QWidget* shown) {
     textContainer_->setVisible(shown == textContainer_);
     showWeb_->setVisible(shown == showWeb_);
     mmPanel_->setVisible(shown == mmPanel_);
+    multiView_->setVisible(shown == multiView_);
 }
 
 // The font of a sample stays registered until the sample is gone from the panel.

@@ -12,13 +12,14 @@
 namespace orvia {
 
 class DocumentView;
+class MultishowView;
 
 // The extra-formats window: shows the files that are not pictures, filling the active
 // view it is placed in. It holds the rich-text panel for text files and font samples
 // the HTML view `ShowWeb` for documents and the multimedia panel `MMPanel` for videos and
 // sounds; each Show... returns false when the file cannot be shown, and the caller goes
-// on to the next file at once. The panels share the window's layout, one visible at a
-// time. `MMBackground` is the background-music player, never shown.
+// on to the next file at once. It also holds the multishow grid `ieMultiView`. The panels
+// and the grid fill the window, one visible at a time. `MMBackground` is the background-music player, never shown.
 class TfrmExFormats : public QWidget {
     Q_OBJECT
 
@@ -46,6 +47,9 @@ public:
     // Shows the multimedia panel alone, ready for a video or sound.
     TMMDisplay2& showMediaPanel();
 
+    // Shows the multishow grid alone, filling the window.
+    MultishowView& showMultiView();
+
     // Hides the text panel, cleared, the HTML view, emptied, and the multimedia panel,
     // stopped.
     void hideAll();
@@ -58,11 +62,13 @@ public:
     DocumentView* ShowWeb() const { return showWeb_; }
     TMMDisplay2* MMPanel() const { return mmPanel_; }
     TMMDisplay2* MMBackground() const { return mmBackground_; }
+    MultishowView* multiView() const { return multiView_; }
     // kFontPanelTag while the panel shows a font sample, else 0.
     int textPanelTag() const { return textPanelTag_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void prepareTextPanel(int tag, int pointSize, QTextEdit::LineWrapMode wrap,
@@ -75,6 +81,7 @@ private:
     DocumentView* showWeb_ = nullptr;
     TMMDisplay2* mmPanel_ = nullptr;
     TMMDisplay2* mmBackground_ = nullptr;
+    MultishowView* multiView_ = nullptr;
     FontSample fontSample_;
     int textPanelTag_ = 0;
     int textLength_ = 0;

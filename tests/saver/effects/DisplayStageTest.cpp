@@ -18,14 +18,19 @@ TEST(DisplayStage, EachModeHasItsStageAndNoPickHasThePlainPath) {
         EXPECT_FALSE(StageFor(mode).keepsToPrimaryMonitor()) << "mode " << int(mode) << " spans the desktop";
     }
     EXPECT_TRUE(StageFor(DisplayMode::FullScreen).isBuilt());
-    for (DisplayMode mode :
-         {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+    EXPECT_TRUE(StageFor(DisplayMode::Multishow).isBuilt());
+    for (DisplayMode mode : {DisplayMode::None, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
         EXPECT_FALSE(StageFor(mode).isBuilt()) << "mode " << int(mode) << " draws nothing of its own yet";
     }
     EXPECT_TRUE(StageFor(DisplayMode::PhotoPile).composedAtScreenSize());
     EXPECT_TRUE(StageFor(DisplayMode::MemoryWall).composedAtScreenSize());
     EXPECT_FALSE(StageFor(DisplayMode::FullScreen).composedAtScreenSize());
     EXPECT_FALSE(StageFor(DisplayMode::Multishow).composedAtScreenSize());
+    for (DisplayMode mode :
+         {DisplayMode::None, DisplayMode::FullScreen, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+        EXPECT_FALSE(StageFor(mode).showsFilesInGrid()) << "mode " << int(mode);
+    }
+    EXPECT_TRUE(StageFor(DisplayMode::Multishow).showsFilesInGrid());
 }
 
 struct ArrivalCase {
@@ -44,7 +49,11 @@ TEST(DisplayStage, APhotoComesThroughTheModesTransitionOnlyAsASlideshowStep) {
         {DisplayMode::FullScreen, true, false, false, false, 0},
         {DisplayMode::FullScreen, false, true, false, false, 0},
         {DisplayMode::MemoryWall, true, true, false, true, 4500},
-        {DisplayMode::None, true, true, false, true, 2500},
+        // Transitions belong to full screen display; the grid and the pile replace
+        // photos plainly, the wall has its own push.
+        {DisplayMode::Multishow, true, true, false, false, 0},
+        {DisplayMode::PhotoPile, true, true, false, false, 0},
+        {DisplayMode::None, true, true, false, false, 0},
     };
     TSettings settings;
     settings.SlideshowDelay = 10;  // steps long enough for every transition
@@ -70,7 +79,7 @@ TEST(DisplayStage, ATransitionNeverOutlastsItsStep) {
     const CapCase cases[] = {
         {DisplayMode::FullScreen, 2, 3000},  // the step is the delay plus the transition
         {DisplayMode::FullScreen, 0, 3000}, {DisplayMode::MemoryWall, 2, 2000},  // a first wall step is the delay alone
-        {DisplayMode::None, 1, 1000},       {DisplayMode::Multishow, 0, 0},
+        {DisplayMode::MemoryWall, 1, 1000}, {DisplayMode::Multishow, 0, 0},
     };
     TSettings settings;
     settings.TransEnabled = true;

@@ -88,16 +88,25 @@ TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
     EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));
 }
 
-// Only full screen display is built: whatever the stored modes, a run plays it, and a
-// string that allows no built mode costs no draw.
-TEST(DisplayModePicker, ARunPlaysOnlyModesWhoseStageIsBuilt) {
-    const std::pair<QString, int> cases[] = {{"1000", 1}, {"1111", 1}, {"1001", 1}, {"0001", 0},
-                                             {"0110", 0}, {"0000", 0}, {"", 0}};
-    for (const auto& [stored, draws] : cases) {
+// A run picks only among the ticked modes that are built (full screen display and the
+// multishow grid); a string that allows neither costs no draw and plays full screen display.
+TEST(DisplayModePicker, ARunPlaysOnlyTickedModesWhoseStageIsBuilt) {
+    struct Case {
+        QString stored;
+        DisplayMode played;
+        int draws;
+    };
+    // Each run draws 3 (memory wall), 2 (photo pile), 1 (multishow), then 0 (full screen).
+    const Case cases[] = {
+        {"1000", DisplayMode::FullScreen, 4}, {"1111", DisplayMode::Multishow, 3}, {"0100", DisplayMode::Multishow, 3},
+        {"1011", DisplayMode::FullScreen, 4}, {"0110", DisplayMode::Multishow, 3}, {"0011", DisplayMode::FullScreen, 0},
+        {"0000", DisplayMode::FullScreen, 0}, {"", DisplayMode::FullScreen, 0},
+    };
+    for (const Case& c : cases) {
         int calls = 0;
-        DisplayModePicker picker(playback({0}, &calls));
-        EXPECT_EQ(picker.CurrentDisplayMode(stored), DisplayMode::FullScreen) << stored.toStdString();
-        EXPECT_EQ(calls, draws) << stored.toStdString();
+        DisplayModePicker picker(playback({3, 2, 1, 0}, &calls));
+        EXPECT_EQ(picker.CurrentDisplayMode(c.stored), c.played) << c.stored.toStdString();
+        EXPECT_EQ(calls, c.draws) << c.stored.toStdString();
     }
 }
 

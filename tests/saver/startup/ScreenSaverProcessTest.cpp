@@ -31,6 +31,8 @@ protected:
         RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
         WriteRegString(kSettingsKey, "SlideshowDirection", "0");
+        // One photo fills the screen.
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");
         WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
         xdotool({"mousemove", "100", "100"});
     }

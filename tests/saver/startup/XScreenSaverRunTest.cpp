@@ -41,6 +41,8 @@ protected:
         }
         RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
+        // One photo fills the screen.
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");
         WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
         const QString home = test::testHome();
         test::writeFile(QDir(home).filePath(".xscreensaver"),
