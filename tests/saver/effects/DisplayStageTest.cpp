@@ -17,9 +17,10 @@ TEST(DisplayStage, EachModeHasItsStageAndNoPickHasThePlainPath) {
          {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
         EXPECT_FALSE(StageFor(mode).keepsToPrimaryMonitor()) << "mode " << int(mode) << " spans the desktop";
     }
-    EXPECT_TRUE(StageFor(DisplayMode::FullScreen).isBuilt());
-    for (DisplayMode mode :
-         {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+    for (DisplayMode mode : {DisplayMode::FullScreen, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+        EXPECT_TRUE(StageFor(mode).isBuilt()) << "mode " << int(mode);
+    }
+    for (DisplayMode mode : {DisplayMode::None, DisplayMode::Multishow}) {
         EXPECT_FALSE(StageFor(mode).isBuilt()) << "mode " << int(mode) << " draws nothing of its own yet";
     }
     EXPECT_TRUE(StageFor(DisplayMode::PhotoPile).composedAtScreenSize());
@@ -44,6 +45,7 @@ TEST(DisplayStage, APhotoComesThroughTheModesTransitionOnlyAsASlideshowStep) {
         {DisplayMode::FullScreen, true, false, false, false, 0},
         {DisplayMode::FullScreen, false, true, false, false, 0},
         {DisplayMode::MemoryWall, true, true, false, true, 4500},
+        {DisplayMode::PhotoPile, true, true, false, false, 0},
         {DisplayMode::None, true, true, false, true, 2500},
     };
     TSettings settings;
