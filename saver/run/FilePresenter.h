@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saver/effects/PhotoCompositions.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/run/GifAnimation.h"
 #include "saver/run/GifFrameReader.h"
@@ -77,12 +78,15 @@ public:
     int frameCount() const { return frameCount_; }
     QTimer& GIFTimer() { return *gifTimer_; }
     void GIFTimerTimer();
+    // The photo pile and the memory wall, which compose photos for their display modes.
+    PhotoCompositions& compositions() { return compositions_; }
 
 private:
     void finishLoad();
     void runTransition(ImageView& view, int durationMs);
     bool showByKind(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
+    bool showComposed(TFileRecord& record);
     void dropPicture();
     bool showInExFormats(const TFileRecord& record);
     bool playMedia(const TFileRecord& record);
@@ -107,6 +111,7 @@ private:
     GifFrameReader gifFrames_;
     int frameCount_ = 0;
     LoadGuard loadGuard_;
+    PhotoCompositions compositions_;
 };
 
 }  // namespace orvia
