@@ -294,6 +294,7 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
 // leaves the last picture on screen and the next file follows soon.
 bool FilePresenter::showComposed(TFileRecord& record) {
     ImageView& view = host_.targetView();
+    flags_.navigationUsed = false;
     gifTimer_->stop();
     animation_.start(0);
     frameCount_ = 0;
