@@ -53,9 +53,40 @@ void boxBlur(int* values, int length, std::ptrdiff_t step, int radius, std::vect
     }
 }
 
-// The shadow's alpha: the picture's own alpha, moved by `margin` into a mask that leaves
+void blurPasses(int* values, int length, std::ptrdiff_t step, int boxRadius, std::vector<int>& line) {
+    for (int pass = 0; pass < kBlurPasses; ++pass) {
+        boxBlur(values, length, step, boxRadius, line);
+    }
+}
+
+// A solid rectangle's blurred outline is the product of its blurred width and height,
+// so an opaque picture's shadow needs two short blurs instead of one over its area.
+std::vector<int> rectangleShadowMask(QSize maskSize, QPoint at, QSize picture, int boxRadius) {
+    const int width = maskSize.width();
+    const int height = maskSize.height();
+    std::vector<int> across(std::size_t(width), 0);
+    std::vector<int> down(std::size_t(height), 0);
+    std::fill_n(across.begin() + at.x(), picture.width(), 255);
+    std::fill_n(down.begin() + at.y(), picture.height(), 255);
+    std::vector<int> line;
+    blurPasses(across.data(), width, 1, boxRadius, line);
+    blurPasses(down.data(), height, 1, boxRadius, line);
+    std::vector<int> mask(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        int* row = mask.data() + std::ptrdiff_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            row[x] = across[std::size_t(x)] * down[std::size_t(y)] / 255;
+        }
+    }
+    return mask;
+}
+
+// The shadow's alpha: the picture's own alpha, placed at `at` in a mask that leaves
 // room for the blur, then blurred by three box passes each way (close to a Gaussian).
 std::vector<int> shadowMask(const QImage& picture, QSize maskSize, QPoint at, int boxRadius) {
+    if (!picture.hasAlphaChannel()) {
+        return rectangleShadowMask(maskSize, at, picture.size(), boxRadius);
+    }
     const int width = maskSize.width();
     const int height = maskSize.height();
     std::vector<int> mask(std::size_t(width) * std::size_t(height), 0);
@@ -68,13 +99,11 @@ std::vector<int> shadowMask(const QImage& picture, QSize maskSize, QPoint at, in
         }
     }
     std::vector<int> line;
-    for (int pass = 0; pass < kBlurPasses; ++pass) {
-        for (int y = 0; y < height; ++y) {
-            boxBlur(mask.data() + std::ptrdiff_t(y) * width, width, 1, boxRadius, line);
-        }
-        for (int x = 0; x < width; ++x) {
-            boxBlur(mask.data() + x, height, width, boxRadius, line);
-        }
+    for (int y = 0; y < height; ++y) {
+        blurPasses(mask.data() + std::ptrdiff_t(y) * width, width, 1, boxRadius, line);
+    }
+    for (int x = 0; x < width; ++x) {
+        blurPasses(mask.data() + x, height, width, boxRadius, line);
     }
     return mask;
 }

@@ -6,7 +6,7 @@
 #include "saver/imaging/Backgrounds.h"
 #include "saver/settings/TSettings.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace orvia {
@@ -23,8 +23,8 @@ PhotoPile::PhotoPile(const TSettings& settings, PhotoComposer& composer, RandomD
 
 bool PhotoPile::CreatePileOfPixFile(const QString& photoFile, QSize canvas, QSize screen) {
     QImage pile;
-    if (pileCount_ < settings_.MaximumPileOfPix && QFile::exists(pileFile_)) {
-        pile = QImageReader(pileFile_).read();
+    if (pileCount_ < settings_.MaximumPileOfPix) {
+        pile = readPile();
     }
     int count = pileCount_;
     if (pile.isNull()) {
@@ -46,7 +46,26 @@ bool PhotoPile::CreatePileOfPixFile(const QString& photoFile, QSize canvas, QSiz
         return false;
     }
     pileCount_ = count + 1;
+    remember(pile);
     return true;
+}
+
+QImage PhotoPile::readPile() const {
+    const QFileInfo file(pileFile_);
+    if (!file.exists()) {
+        return {};
+    }
+    if (file.size() == writtenSize_ && file.lastModified() == writtenModified_) {
+        return written_;
+    }
+    return QImageReader(pileFile_).read();
+}
+
+void PhotoPile::remember(const QImage& pile) {
+    const QFileInfo file(pileFile_);
+    written_ = pile;
+    writtenModified_ = file.lastModified();
+    writtenSize_ = file.size();
 }
 
 QImage PhotoPile::freshCanvas(QSize canvas) const {

@@ -2,6 +2,7 @@
 
 #include "saver/effects/CompositionGeometry.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,13 +30,22 @@ public:
     int pileCount() const { return pileCount_; }
 
 private:
+    // The pile as the file holds it; empty when there is no file or it cannot be read.
+    QImage readPile() const;
     QImage freshCanvas(QSize canvas) const;
+    void remember(const QImage& pile);
 
     const TSettings& settings_;
     PhotoComposer& composer_;
     RandomDraw random_;
     QString pileFile_;
     int pileCount_ = 0;
+    // The pile last written, kept so that it need not be read back while the file is
+    // still the one written. The file lies in the private temporary folder, where only
+    // the pile, the wall and the "0" key change it, each at its own moment.
+    QImage written_;
+    QDateTime writtenModified_;
+    qint64 writtenSize_ = -1;
 };
 
 // The pile file "~pop.bmp" in the private temporary folder, which the photo pile and the

@@ -92,6 +92,24 @@ TEST(LayWithShadow, TheShadowFollowsTheOutlineDownAndToTheRight) {
     EXPECT_EQ(canvas.pixel(45, 60), qRgb(255, 255, 255)) << "no shadow far to the left";
 }
 
+// An opaque picture takes a shortcut to its shadow; it must look as the general one does.
+TEST(LayWithShadow, AnOpaquePictureCastsTheShadowOfItsOutline) {
+    const QImage opaque = colourPhoto(QSize(70, 40));
+    QImage viaShortcut(120, 100, QImage::Format_RGB32);
+    viaShortcut.fill(Qt::white);
+    QImage viaOutline = viaShortcut;
+    LayWithShadow(viaShortcut, opaque, QPoint(20, 30), 4, 3);
+    LayWithShadow(viaOutline, opaque.convertToFormat(QImage::Format_ARGB32), QPoint(20, 30), 4, 3);
+    int largest = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            largest = std::max(largest, std::abs(qRed(viaShortcut.pixel(x, y)) - qRed(viaOutline.pixel(x, y))));
+        }
+    }
+    EXPECT_LE(largest, 3);
+    EXPECT_LT(qRed(viaShortcut.pixel(92, 50)), 200) << "shadow right of the picture";
+}
+
 TEST(PhotoComposer, AnUnreadablePhotoLeavesCanvasAndFileAlone) {
     const QString folder = test::freshFolder("compose") + "/";
     test::writeFile(folder + "broken.jpg", "not a picture");

@@ -5,6 +5,7 @@
 #include "saver/settings/TSettings.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,20 @@ TEST_F(PhotoPileTest, PhotosLandOnTheSamePileUntilItIsFull) {
     // A pile file written at another size is still the pile: later photos land on it.
     EXPECT_TRUE(pile_.CreatePileOfPixFile(photoFile(), QSize(800, 600), QSize(1280, 960)));
     EXPECT_EQ(pile().size(), QSize(640, 480));
+}
+
+TEST_F(PhotoPileTest, APileFileChangedByAnotherHandIsReadBackAsItIsNow) {
+    ASSERT_TRUE(addPhoto());
+    QImage replaced(640, 480, QImage::Format_RGB32);
+    replaced.fill(Qt::red);
+    ASSERT_TRUE(replaced.save(pileFile(), "BMP"));  // as large as the pile file it replaces
+    QFile file(pileFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(addPhoto());
+    EXPECT_EQ(pile().pixel(639, 479), qRgb(255, 0, 0));
+    EXPECT_EQ(pile_.pileCount(), 2);
 }
 
 TEST_F(PhotoPileTest, APileOfOneShowsEveryPhotoAloneOnAFreshCanvas) {
