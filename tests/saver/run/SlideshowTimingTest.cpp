@@ -88,16 +88,26 @@ TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
     EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));
 }
 
-// Only full screen display is built: whatever the stored modes, a run plays it, and a
-// string that allows no built mode costs no draw.
+// The multishow grid is not built: a draw that falls on it is drawn again, and a string
+// that allows no built mode plays full screen display without a draw.
 TEST(DisplayModePicker, ARunPlaysOnlyModesWhoseStageIsBuilt) {
-    const std::pair<QString, int> cases[] = {{"1000", 1}, {"1111", 1}, {"1001", 1}, {"0001", 0},
-                                             {"0110", 0}, {"0000", 0}, {"", 0}};
-    for (const auto& [stored, draws] : cases) {
+    struct Case {
+        QString stored;
+        QList<int> draws;
+        DisplayMode mode;
+        int calls;
+    };
+    const Case cases[] = {
+        {"1000", {0}, DisplayMode::FullScreen, 1}, {"1111", {1, 0}, DisplayMode::FullScreen, 2},
+        {"1001", {3}, DisplayMode::MemoryWall, 1}, {"0110", {1, 2}, DisplayMode::PhotoPile, 2},
+        {"0100", {1}, DisplayMode::FullScreen, 0}, {"0000", {0}, DisplayMode::FullScreen, 0},
+        {"", {0}, DisplayMode::FullScreen, 0},
+    };
+    for (const Case& c : cases) {
         int calls = 0;
-        DisplayModePicker picker(playback({0}, &calls));
-        EXPECT_EQ(picker.CurrentDisplayMode(stored), DisplayMode::FullScreen) << stored.toStdString();
-        EXPECT_EQ(calls, draws) << stored.toStdString();
+        DisplayModePicker picker(playback(c.draws, &calls));
+        EXPECT_EQ(picker.CurrentDisplayMode(c.stored), c.mode) << c.stored.toStdString();
+        EXPECT_EQ(calls, c.calls) << c.stored.toStdString();
     }
 }
 
