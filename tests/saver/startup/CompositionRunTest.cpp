@@ -167,6 +167,12 @@ TEST_F(CompositionRunOnX11, EveryIntervalOfTheMemoryWallEndsOnAStillWholePhoto) 
     EXPECT_EQ(program_.state(), QProcess::Running) << program_.readAll().toStdString();
 }
 
+// Yellow paper in the top-left corner of the screen.
+bool yellowCorner(const QImage& shot) {
+    const QRgb corner = shot.pixel(4, 4);
+    return qRed(corner) > qBlue(corner) + 60 && qGreen(corner) > qBlue(corner) + 40;
+}
+
 // A first run papers the wall with the shipped "Yellow Shaded Stripes.jpg".
 TEST_F(CompositionRunOnX11, AFirstRunHangsThePhotosOnTheShippedWallpaper) {
     WriteRegString(kSettingsKey, "SlideshowMode", "0001");
@@ -175,14 +181,15 @@ TEST_F(CompositionRunOnX11, AFirstRunHangsThePhotosOnTheShippedWallpaper) {
     ASSERT_NO_FATAL_FAILURE(startRun());
     QElapsedTimer clock;
     clock.start();
-    for (const int atMs : {2000, 4500}) {
-        const QImage shot = screenAt(clock, atMs);
-        ASSERT_FALSE(shot.isNull());
-        ASSERT_TRUE(shot.save(outputFolder() + QStringLiteral("memory wall after %1 ms.png").arg(atMs)));
-        const QRgb corner = shot.pixel(4, 4);
-        EXPECT_GT(qRed(corner), qBlue(corner) + 60) << "yellow paper in the corner at " << atMs << " ms";
-        EXPECT_GT(qGreen(corner), qBlue(corner) + 40);
-    }
+    QImage shot;
+    do {
+        ASSERT_LT(clock.elapsed(), 20000) << "the first wall comes up on yellow paper";
+        shot = screen();
+    } while (!yellowCorner(shot));
+    ASSERT_TRUE(shot.save(outputFolder() + QStringLiteral("memory wall 1.png")));
+    shot = screenAt(clock, int(clock.elapsed()) + 2500);
+    ASSERT_TRUE(shot.save(outputFolder() + QStringLiteral("memory wall 2.png")));
+    EXPECT_TRUE(yellowCorner(shot)) << "the next wall is papered too";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ protected:
         RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
         WriteRegString(kSettingsKey, "SlideshowDirection", "0");
-        WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
+        WriteRegString(kSettingsKey, "SlideshowDelay", "20");   // the first photo stays a minute
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");  // one photo filling the screen
         xdotool({"mousemove", "100", "100"});
     }
 

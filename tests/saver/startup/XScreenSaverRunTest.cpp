@@ -38,7 +38,8 @@ protected:
         }
         RegistryStore::current().deleteKey(RegistryRoot::CurrentUser, kSettingsKey);
         WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
-        WriteRegString(kSettingsKey, "SlideshowDelay", "20");  // the first photo stays a minute
+        WriteRegString(kSettingsKey, "SlideshowDelay", "20");   // the first photo stays a minute
+        WriteRegString(kSettingsKey, "SlideshowMode", "1000");  // one photo filling the screen
         const QString home = test::testHome();
         test::writeFile(QDir(home).filePath(".xscreensaver"),
                         "timeout: 0:30:00\n"
