@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <utility>
+
 namespace orvia {
 
 namespace {
@@ -24,7 +26,7 @@ PhotoPile::PhotoPile(const TSettings& settings, PhotoComposer& composer, RandomD
 bool PhotoPile::CreatePileOfPixFile(const QString& photoFile, QSize canvas, QSize screen) {
     QImage pile;
     if (pileCount_ < settings_.MaximumPileOfPix) {
-        pile = readPile();
+        pile = takePile();
     }
     int count = pileCount_;
     if (pile.isNull()) {
@@ -50,13 +52,14 @@ bool PhotoPile::CreatePileOfPixFile(const QString& photoFile, QSize canvas, QSiz
     return true;
 }
 
-QImage PhotoPile::readPile() const {
+QImage PhotoPile::takePile() {
     const QFileInfo file(pileFile_);
+    QImage kept = std::exchange(written_, QImage());
     if (!file.exists()) {
         return {};
     }
-    if (file.size() == writtenSize_ && file.lastModified() == writtenModified_) {
-        return written_;
+    if (!kept.isNull() && file.size() == writtenSize_ && file.lastModified() == writtenModified_) {
+        return kept;
     }
     return QImageReader(pileFile_).read();
 }

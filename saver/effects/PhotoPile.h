@@ -31,7 +31,8 @@ public:
 
 private:
     // The pile as the file holds it; empty when there is no file or it cannot be read.
-    QImage readPile() const;
+    // The kept pile is handed over, not copied: the photo is drawn on it next.
+    QImage takePile();
     QImage freshCanvas(QSize canvas) const;
     void remember(const QImage& pile);
 
