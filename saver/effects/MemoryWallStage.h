@@ -10,6 +10,7 @@ class MemoryWallStage final : public DisplayStage {
 public:
     constexpr MemoryWallStage() : DisplayStage(DisplayMode::MemoryWall) {}
 
+    bool isBuilt() const override { return true; }
     bool composedAtScreenSize() const override { return true; }
     // Every file after the first is pushed in, and the push is part of its time.
     int stepIntervalMs(int delayMs, const TSettings& settings, int stepsShown) const override;

@@ -43,7 +43,8 @@ FilePresenter::FilePresenter(const TSettings& settings, RunFlags& flags, Slidesh
       randomBelow_(std::move(randomBelow)),
       gifTimer_(new QTimer(this)),
       loadGuard_(UserFolders::PrivateTemp()),
-      multishow_(settings, images) {
+      multishow_(settings, images),
+      compositions_(settings_, images_, randomBelow_, programFolder_ + QStringLiteral("Frames/")) {
     gifTimer_->setSingleShot(true);
     connect(gifTimer_, &QTimer::timeout, this, &FilePresenter::GIFTimerTimer);
 }
@@ -249,6 +250,9 @@ void FilePresenter::failed() {
 }
 
 bool FilePresenter::loadPhoto(TFileRecord& record) {
+    if (flags_.slideshowActive && host_.displayStage().composedAtScreenSize()) {
+        return showComposed(record);
+    }
     ImageView& view = host_.targetView();
     flags_.loadCancelRequested = false;
     const bool isGIF = record.Extension.format == ImageFormat::GIF;
@@ -308,6 +312,43 @@ bool FilePresenter::loadPhoto(TFileRecord& record) {
         failed();
         return false;
     }
+}
+
+// The photo pile and the memory wall compose the photo into the pile file at the view's
+// size; the view shows that file fitted to itself. A photo that could not be composed
+// leaves the last picture on screen and the next file follows soon.
+bool FilePresenter::showComposed(TFileRecord& record) {
+    ImageView& view = host_.targetView();
+    flags_.navigationUsed = false;
+    gifTimer_->stop();
+    animation_.start(0);
+    frameCount_ = 0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const ComposedPhoto composed =
+        compositions_.compose(host_.displayStage().mode(),
+                              CompositionRequest{record.FullName, view.size(), screen ? screen->size() : view.size(),
+                                                 slideshow_.memoryWallSteps()});
+    const QImage picture = composed.made ? QImage(compositions_.pile().PileOfPixFile()) : QImage();
+    if (picture.isNull()) {
+        failed();
+        return false;
+    }
+    if (composed.wallStep) {
+        slideshow_.countMemoryWallStep();
+    }
+    if (composed.pushEffect != 0) {
+        view.PrepareTransition();
+    }
+    record.Zoom = kZoomFit;
+    record.LoadScale = 1;
+    view.setAutoStretch(true);
+    view.setAutoShrink(true);
+    view.setImage(picture);
+    if (composed.pushEffect != 0) {
+        view.RunTransition(TransitionEffects::RendererFor(composed.pushEffect), settings_.MemoryWallTransDuration,
+                           quint32(randomBelow_(1 << 30)));
+    }
+    return true;
 }
 
 bool FilePresenter::showInExFormats(const TFileRecord& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "saver/effects/PhotoCompositions.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/run/GifAnimation.h"
 #include "saver/run/GifFrameReader.h"
@@ -83,6 +84,8 @@ public:
     int frameCount() const { return frameCount_; }
     QTimer& GIFTimer() { return *gifTimer_; }
     void GIFTimerTimer();
+    // The photo pile and the memory wall, which compose photos for their display modes.
+    PhotoCompositions& compositions() { return compositions_; }
 
 private:
     void finishLoad();
@@ -92,6 +95,7 @@ private:
     bool gridShowsFiles();
     void showInGrid(TFileRecord& record);
     bool loadPhoto(TFileRecord& record);
+    bool showComposed(TFileRecord& record);
     void dropPicture();
     bool showInExFormats(const TFileRecord& record);
     bool playMedia(const TFileRecord& record);
@@ -117,6 +121,7 @@ private:
     int frameCount_ = 0;
     LoadGuard loadGuard_;
     MultishowDisplay multishow_;
+    PhotoCompositions compositions_;
 };
 
 }  // namespace orvia

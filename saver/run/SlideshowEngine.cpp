@@ -2,9 +2,10 @@
 
 #include "common/FileRoutines.h"
 #include "common/PathRoutines.h"
-#include "common/SpecialFolders.h"
 #include "platform/PostedMessage.h"
 #include "saver/effects/DisplayStage.h"
+#include "saver/effects/FrameList.h"
+#include "saver/effects/PhotoPile.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/media/TMMDisplay2.h"
@@ -65,6 +66,8 @@ void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFol
     filePresenter_ =
         std::make_unique<FilePresenter>(settings_, flags_, *slideshow_, *IEFunc_, *captionSource_,
                                         static_cast<FilePresenterHost&>(*this), programFolder_, RandomBelow, this);
+    filePresenter_->compositions().setFrames(LoadFrameList(IncludeSlash(dataFolder) + QStringLiteral("Frames.dat"),
+                                                           programFolder_ + QStringLiteral("Frames/")));
 }
 
 void SlideshowEngine::doidle() {
@@ -141,8 +144,8 @@ bool SlideshowEngine::stepDisplay(bool back) {
 
 // Without a private temporary folder there is no file of ours to delete.
 void SlideshowEngine::DeletePOPFile() {
-    if (const QString temp = TempFolder(); !temp.isEmpty()) {
-        DeleteFileIfExists(temp + QStringLiteral("~pop.bmp"));
+    if (const QString pileFile = PileOfPixFile(); !pileFile.isEmpty()) {
+        DeleteFileIfExists(pileFile);
     }
 }
 

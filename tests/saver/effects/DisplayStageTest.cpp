@@ -17,11 +17,11 @@ TEST(DisplayStage, EachModeHasItsStageAndNoPickHasThePlainPath) {
          {DisplayMode::None, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
         EXPECT_FALSE(StageFor(mode).keepsToPrimaryMonitor()) << "mode " << int(mode) << " spans the desktop";
     }
-    EXPECT_TRUE(StageFor(DisplayMode::FullScreen).isBuilt());
-    EXPECT_TRUE(StageFor(DisplayMode::Multishow).isBuilt());
-    for (DisplayMode mode : {DisplayMode::None, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
-        EXPECT_FALSE(StageFor(mode).isBuilt()) << "mode " << int(mode) << " draws nothing of its own yet";
+    for (DisplayMode mode :
+         {DisplayMode::FullScreen, DisplayMode::Multishow, DisplayMode::PhotoPile, DisplayMode::MemoryWall}) {
+        EXPECT_TRUE(StageFor(mode).isBuilt()) << "mode " << int(mode);
     }
+    EXPECT_FALSE(StageFor(DisplayMode::None).isBuilt()) << "no pick draws nothing of its own";
     EXPECT_TRUE(StageFor(DisplayMode::PhotoPile).composedAtScreenSize());
     EXPECT_TRUE(StageFor(DisplayMode::MemoryWall).composedAtScreenSize());
     EXPECT_FALSE(StageFor(DisplayMode::FullScreen).composedAtScreenSize());

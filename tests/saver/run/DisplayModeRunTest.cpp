@@ -55,7 +55,7 @@ TEST(DisplayModeRun, AModeNotBuiltYetPlaysAsFullScreenDisplay) {
     WriteRegString(kSettingsKey, "OrviaDirectory", ORVIA_PROGRAM_DIR "/");
     WriteRegString(kSettingsKey, "LastDir", PlainPhotoFolder(3));
     WriteRegString(kSettingsKey, "SlideshowDirection", "0");
-    WriteRegString(kSettingsKey, "SlideshowMode", "0001");  // memory wall only
+    WriteRegString(kSettingsKey, "SlideshowMode", "0100");  // multishow only
     WriteRegString(kSettingsKey, "MemoryWallTransDuration", "3000");
     WriteRegString(kSettingsKey, "TransEnabled", "TRUE");
     WriteRegString(kSettingsKey, "TransDuration", "500");

@@ -208,7 +208,7 @@ TEST(Slideshow, APlayingVideoHoldsTheTimerUntilItsTrackEnds) {
     EXPECT_EQ(run.shown[1].at, 32010) << "the next file follows one interval after the end";
 }
 
-TEST(Slideshow, TransitionTimeCountsInAndAStoredWallPlaysFullScreen) {
+TEST(Slideshow, TransitionTimeCountsInButNotBeforeTheWallsFirstPush) {
     SimulatedRun fullScreen({{0}, {0}});
     fullScreen.settings.TransEnabled = true;
     fullScreen.settings.SlideshowDelay = 12;
@@ -223,8 +223,8 @@ TEST(Slideshow, TransitionTimeCountsInAndAStoredWallPlaysFullScreen) {
     wall.randomValue = 3;
     wall.slideshow().ActivateSlideshow(true);
     wall.runUntil(1);
-    EXPECT_EQ(wall.slideshow().CurrentDisplayMode(), DisplayMode::FullScreen) << "the memory wall is not built yet";
-    EXPECT_EQ(wall.interval(), 6500);
+    EXPECT_EQ(wall.slideshow().CurrentDisplayMode(), DisplayMode::MemoryWall);
+    EXPECT_EQ(wall.interval(), 5000) << "the first wall comes without a push";
 }
 
 TEST(Slideshow, APendingPauseSwallowsTheComingTick) {

@@ -88,8 +88,8 @@ TEST(DisplayModePicker, EveryEnabledModeIsPickedAtSomePoint) {
     EXPECT_EQ(picks, (std::set<DisplayMode>{DisplayMode::FullScreen, DisplayMode::MemoryWall}));
 }
 
-// A run picks only among the ticked modes that are built (full screen display and the
-// multishow grid); a string that allows neither costs no draw and plays full screen display.
+// A run picks only among the ticked modes whose stage is built (all four are); a string
+// that allows none costs no draw and plays full screen display.
 TEST(DisplayModePicker, ARunPlaysOnlyTickedModesWhoseStageIsBuilt) {
     struct Case {
         QString stored;
@@ -98,8 +98,9 @@ TEST(DisplayModePicker, ARunPlaysOnlyTickedModesWhoseStageIsBuilt) {
     };
     // Each run draws 3 (memory wall), 2 (photo pile), 1 (multishow), then 0 (full screen).
     const Case cases[] = {
-        {"1000", DisplayMode::FullScreen, 4}, {"1111", DisplayMode::Multishow, 3}, {"0100", DisplayMode::Multishow, 3},
-        {"1011", DisplayMode::FullScreen, 4}, {"0110", DisplayMode::Multishow, 3}, {"0011", DisplayMode::FullScreen, 0},
+        {"1000", DisplayMode::FullScreen, 4}, {"1111", DisplayMode::MemoryWall, 1},
+        {"0100", DisplayMode::Multishow, 3},  {"1011", DisplayMode::MemoryWall, 1},
+        {"0110", DisplayMode::PhotoPile, 2},  {"0011", DisplayMode::MemoryWall, 1},
         {"0000", DisplayMode::FullScreen, 0}, {"", DisplayMode::FullScreen, 0},
     };
     for (const Case& c : cases) {

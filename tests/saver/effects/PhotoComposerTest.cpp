@@ -1,0 +1,130 @@
+#include "saver/effects/PhotoComposer.h"
+
+#include "saver/imaging/TIEFunctions.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace orvia {
+namespace {
+
+QImage colourPhoto(QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(qRgb(200, 40, 40));
+    return photo;
+}
+
+TEST(DressPhoto, AWhitePrintHasATenPixelMarginInABlackOutline) {
+    PhotoDressing dressing;
+    dressing.box = QSize(200, 200);
+    dressing.border = PhotoBorder::WhitePrint;
+    const QImage print = DressPhoto(colourPhoto(QSize(400, 100)), dressing);
+    ASSERT_EQ(print.size(), QSize(222, 72));  // shrunk to 200 x 50, then 11 pixels each side
+    EXPECT_EQ(print.pixel(0, 30), qRgb(0, 0, 0));
+    EXPECT_EQ(print.pixel(221, 71), qRgb(0, 0, 0));
+    EXPECT_EQ(print.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(print.pixel(10, 36), qRgb(255, 255, 255));
+    EXPECT_EQ(qRed(print.pixel(111, 36)), 200);
+}
+
+TEST(DressPhoto, ASmallPhotoKeepsItsSizeAndGreyTakesTheColourOut) {
+    PhotoDressing dressing;
+    dressing.box = QSize(500, 500);
+    dressing.grey = true;
+    const QImage grey = DressPhoto(colourPhoto(QSize(120, 80)), dressing);
+    ASSERT_EQ(grey.size(), QSize(120, 80));
+    const QRgb pixel = grey.pixel(60, 40);
+    EXPECT_EQ(qRed(pixel), qGreen(pixel));
+    EXPECT_EQ(qGreen(pixel), qBlue(pixel));
+}
+
+TEST(DressPhoto, ATurnedPrintHasClearCornersAndASolidMiddle) {
+    PhotoDressing dressing;
+    dressing.box = QSize(200, 200);
+    dressing.border = PhotoBorder::WhitePrint;
+    dressing.rotation = -30;
+    const QImage turned = DressPhoto(colourPhoto(QSize(200, 120)), dressing);
+    EXPECT_EQ(turned.size(), RotatedSize(QSize(222, 142), -30));
+    ASSERT_TRUE(turned.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(turned.width() - 1, 0), QPoint(0, turned.height() - 1),
+                                QPoint(turned.width() - 1, turned.height() - 1)}) {
+        EXPECT_EQ(qAlpha(turned.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    }
+    const QRgb middle = turned.pixel(turned.width() / 2, turned.height() / 2);
+    EXPECT_EQ(qAlpha(middle), 255);
+    EXPECT_NEAR(qRed(middle), 200, 2);
+}
+
+TEST(DressPhoto, AFrameGrowsThePhotoByItsBorderOnEverySideAndABadOneIsLeftOut) {
+    const QString folder = test::freshFolder("frames") + "/";
+    QImage frame(120, 120, QImage::Format_RGB32);
+    frame.fill(qRgb(90, 60, 30));
+    ASSERT_TRUE(frame.save(folder + "Oak - 24.png"));
+    ASSERT_TRUE(frame.save(folder + "Oak.png"));
+    PhotoDressing dressing;
+    dressing.box = QSize(300, 300);
+    dressing.border = PhotoBorder::Frame;
+    dressing.frameFile = folder + "Oak - 24.png";
+    const QImage framed = DressPhoto(colourPhoto(QSize(100, 60)), dressing);
+    ASSERT_EQ(framed.size(), QSize(148, 108));
+    EXPECT_EQ(framed.pixel(5, 5), qRgb(90, 60, 30));
+    EXPECT_EQ(framed.pixel(24, 24), qRgb(200, 40, 40));
+    for (const QString& bad : {folder + "Oak.png", folder + "Missing - 12.png"}) {
+        dressing.frameFile = bad;
+        EXPECT_EQ(DressPhoto(colourPhoto(QSize(100, 60)), dressing).size(), QSize(100, 60)) << bad.toStdString();
+    }
+}
+
+TEST(LayWithShadow, TheShadowFollowsTheOutlineDownAndToTheRight) {
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QImage picture(60, 60, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRect(0, 0, 60, 30), qRgb(0, 0, 255));  // only the top half is solid
+    LayWithShadow(canvas, picture, QPoint(50, 50), 3, 2);
+    EXPECT_EQ(canvas.pixel(80, 60), qRgb(0, 0, 255));
+    EXPECT_LT(qRed(canvas.pixel(111, 60)), 200) << "shadow right of the picture";
+    EXPECT_LT(qRed(canvas.pixel(80, 81)), 200) << "shadow below the solid half";
+    EXPECT_EQ(canvas.pixel(80, 100), qRgb(255, 255, 255)) << "no shadow under the clear half";
+    EXPECT_EQ(canvas.pixel(45, 60), qRgb(255, 255, 255)) << "no shadow far to the left";
+}
+
+// An opaque picture takes a shortcut to its shadow; it must look as the general one does.
+TEST(LayWithShadow, AnOpaquePictureCastsTheShadowOfItsOutline) {
+    const QImage opaque = colourPhoto(QSize(70, 40));
+    QImage viaShortcut(120, 100, QImage::Format_RGB32);
+    viaShortcut.fill(Qt::white);
+    QImage viaOutline = viaShortcut;
+    LayWithShadow(viaShortcut, opaque, QPoint(20, 30), 4, 3);
+    LayWithShadow(viaOutline, opaque.convertToFormat(QImage::Format_ARGB32), QPoint(20, 30), 4, 3);
+    int largest = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            largest = std::max(largest, std::abs(qRed(viaShortcut.pixel(x, y)) - qRed(viaOutline.pixel(x, y))));
+        }
+    }
+    EXPECT_LE(largest, 3);
+    EXPECT_LT(qRed(viaShortcut.pixel(92, 50)), 200) << "shadow right of the picture";
+}
+
+TEST(PhotoComposer, AnUnreadablePhotoLeavesCanvasAndFileAlone) {
+    const QString folder = test::freshFolder("compose") + "/";
+    test::writeFile(folder + "broken.jpg", "not a picture");
+    test::writeFile(folder + "out.bmp", "previous");
+    TIEFunctions images;
+    PhotoComposer composer(images, [](int) { return 0; });
+    QImage canvas(100, 100, QImage::Format_RGB32);
+    canvas.fill(Qt::green);
+    const QImage before = canvas;
+    PhotoDressing dressing;
+    dressing.box = QSize(50, 50);
+    EXPECT_FALSE(composer.ComposePhoto(canvas, folder + "broken.jpg", {}, dressing, folder + "out.bmp"));
+    EXPECT_EQ(canvas, before);
+    EXPECT_EQ(test::readFile(folder + "out.bmp"), "previous");
+}
+
+}  // namespace
+}  // namespace orvia
