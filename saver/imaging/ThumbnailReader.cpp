@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+
 namespace orvia {
 
 QImage ReadThumbnail(TIEFunctions& images, const QString& fileName, const ThumbnailReadOptions& options,
@@ -68,37 +70,65 @@ private:
     std::unique_ptr<TIEFunctions> images_;
 };
 
-ThumbnailReader::ThumbnailReader(QObject* parent) : QObject(parent), thread_(std::make_unique<QThread>()) {
-    thread_->setObjectName(QStringLiteral("Thumbnail reader"));
-    worker_ = new Worker(abort_);
-    worker_->moveToThread(thread_.get());
-    connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
-    thread_->start(QThread::LowPriority);
+int ThumbnailReader::DefaultWorkerCount() {
+    return std::clamp(QThread::idealThreadCount(), 1, 2);
+}
+
+ThumbnailReader::ThumbnailReader(int workerCount, QObject* parent) : QObject(parent) {
+    lanes_.resize(static_cast<size_t>(std::max(workerCount, 1)));
+    for (Lane& lane : lanes_) {
+        lane.thread = std::make_unique<QThread>();
+        lane.thread->setObjectName(QStringLiteral("Thumbnail reader"));
+        lane.worker = new Worker(*lane.abort);
+        lane.worker->moveToThread(lane.thread.get());
+        connect(lane.thread.get(), &QThread::finished, lane.worker, &QObject::deleteLater);
+        lane.thread->start(QThread::LowPriority);
+    }
 }
 
 ThumbnailReader::~ThumbnailReader() {
-    abort_.store(true);
-    thread_->quit();
-    thread_->wait();
+    AbortAll();
+    for (Lane& lane : lanes_) {
+        lane.thread->quit();
+    }
+    for (Lane& lane : lanes_) {
+        lane.thread->wait();
+    }
 }
 
 bool ThumbnailReader::Start(const ThumbnailJob& job) {
-    if (busy_) {
+    const auto idle = std::find_if(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return lane.jobId < 0; });
+    if (idle == lanes_.end()) {
         return false;
     }
-    busy_ = true;
-    abort_.store(false);
-    Worker* worker = worker_;
-    QMetaObject::invokeMethod(worker_, [this, worker, job] {
+    const size_t index = static_cast<size_t>(idle - lanes_.begin());
+    idle->jobId = job.id;
+    idle->abort->store(false);
+    Worker* worker = idle->worker;
+    QMetaObject::invokeMethod(worker, [this, worker, index, job] {
         const ThumbnailJobResult result = worker->read(job);
         QMetaObject::invokeMethod(
-            this, [this, result] { deliver(result); }, Qt::QueuedConnection);
+            this, [this, index, result] { deliver(index, result); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-void ThumbnailReader::deliver(const ThumbnailJobResult& result) {
-    busy_ = false;
+void ThumbnailReader::AbortAll() {
+    for (Lane& lane : lanes_) {
+        lane.abort->store(true);
+    }
+}
+
+bool ThumbnailReader::HasIdleWorker() const {
+    return std::any_of(lanes_.begin(), lanes_.end(), [](const Lane& lane) { return lane.jobId < 0; });
+}
+
+bool ThumbnailReader::IsReading(int jobId) const {
+    return std::any_of(lanes_.begin(), lanes_.end(), [jobId](const Lane& lane) { return lane.jobId == jobId; });
+}
+
+void ThumbnailReader::deliver(size_t lane, const ThumbnailJobResult& result) {
+    lanes_[lane].jobId = -1;
     if (finished) {
         finished(result);
     }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -32,6 +33,7 @@ QImage ReadThumbnail(TIEFunctions& images, const QString& fileName, const Thumbn
 // One background read: which cell wants which file, and where the finished thumbnail is
 // written (nothing is written when `savePath` is empty).
 struct ThumbnailJob {
+    int id = -1;  // tells apart two reads for the same cell
     int cell = -1;
     QString fileName;
     ThumbnailReadOptions options;
@@ -48,31 +50,41 @@ struct ThumbnailJobResult {
     QString error;
 };
 
-// Reads one thumbnail at a time on a worker thread of its own. Start and Abort are called
-// on the thread that owns the reader; the result comes back there through `finished`,
-// never while Start is running. Destroying the reader waits for a running read.
+// Reads thumbnails on worker threads of its own, one picture per worker at a time.
+// Start and Abort are called on the thread that owns the reader; each result comes back
+// there through `finished`, never while Start is running. Destroying the reader waits
+// for the running reads.
 class ThumbnailReader : public QObject {
     Q_OBJECT
 public:
-    explicit ThumbnailReader(QObject* parent = nullptr);
+    // One worker per core, at most two: the decoding is what the window waits for, and
+    // two cores are what a small machine has.
+    static int DefaultWorkerCount();
+
+    explicit ThumbnailReader(int workerCount = DefaultWorkerCount(), QObject* parent = nullptr);
     ~ThumbnailReader() override;
 
-    // False while a read is running: only one runs at a time.
+    // False when every worker is reading.
     bool Start(const ThumbnailJob& job);
-    // Asks the running read to stop; its result then comes back marked aborted.
-    void Abort() { abort_.store(true); }
-    bool IsBusy() const { return busy_; }
+    // Asks every running read to stop; their results then come back marked aborted.
+    void AbortAll();
+    bool HasIdleWorker() const;
+    // Whether the job with this id is being read.
+    bool IsReading(int jobId) const;
 
     std::function<void(const ThumbnailJobResult&)> finished;
 
 private:
     class Worker;
-    void deliver(const ThumbnailJobResult& result);
+    struct Lane {
+        std::unique_ptr<QThread> thread;
+        Worker* worker = nullptr;  // lives on `thread`, deleted when it ends
+        std::unique_ptr<std::atomic<bool>> abort = std::make_unique<std::atomic<bool>>(false);
+        int jobId = -1;  // the job being read, -1 when idle
+    };
+    void deliver(size_t lane, const ThumbnailJobResult& result);
 
-    std::unique_ptr<QThread> thread_;
-    Worker* worker_ = nullptr;  // lives on thread_, deleted when it ends
-    std::atomic<bool> abort_{false};
-    bool busy_ = false;
+    std::vector<Lane> lanes_;
 };
 
 }  // namespace orvia

@@ -124,7 +124,7 @@ bool ThumbnailSource::queueCell(int cell) {
     if (!PreCacheThumbnails && IsCellVisible) {
         std::erase_if(queue_, [this](int queued) { return !IsCellVisible(queued); });
     }
-    if (cell != readingCell_ && std::find(queue_.begin(), queue_.end(), cell) == queue_.end()) {
+    if (!isBeingRead(cell) && std::find(queue_.begin(), queue_.end(), cell) == queue_.end()) {
         queue_.push_back(cell);
     }
     PostMessage(this, kStartNextRead);
@@ -136,28 +136,31 @@ void ThumbnailSource::startNextRead() {
         reader_ = std::make_unique<ThumbnailReader>();
         reader_->finished = [this](const ThumbnailJobResult& result) { readFinished(result); };
     }
-    if (readingCell_ >= 0 && !reader_->IsBusy()) {
+    if (std::any_of(reads_.begin(), reads_.end(),
+                    [this](const auto& read) { return !reader_->IsReading(read.first); })) {
         PostMessage(this, kCancelRead);
         return;
     }
-    if (readingCell_ >= 0 || queue_.empty()) {
-        return;
-    }
-    if (reader_->IsBusy()) {
-        reader_->Abort();  // a cancelled read still running; its end starts the next one
-        return;
-    }
-    auto next =
-        std::find_if(queue_.begin(), queue_.end(), [this](int cell) { return !IsCellVisible || IsCellVisible(cell); });
-    if (next == queue_.end()) {
-        if (!PreCacheThumbnails) {
+    while (!queue_.empty() && reader_->HasIdleWorker()) {
+        auto next = std::find_if(queue_.begin(), queue_.end(),
+                                 [this](int cell) { return !IsCellVisible || IsCellVisible(cell); });
+        if (next == queue_.end()) {
+            if (!PreCacheThumbnails) {
+                return;
+            }
+            next = queue_.begin();
+        }
+        const int cell = *next;
+        queue_.erase(next);
+        if (!startRead(cell)) {
             return;
         }
-        next = queue_.begin();
     }
-    const int cell = *next;
-    queue_.erase(next);
+}
+
+bool ThumbnailSource::startRead(int cell) {
     ThumbnailJob job;
+    job.id = nextReadId_++;
     job.cell = cell;
     job.fileName = FileOfCell ? FileOfCell(cell) : QString();
     job.options.box = box_;
@@ -168,12 +171,20 @@ void ThumbnailSource::startNextRead() {
     }
     job.saveAsJpeg = diskCache_.JPEGThumbnails;
     job.jpegQuality = diskCache_.JPEGQuality;
-    readingCell_ = cell;
     ++decodes_;
     if (!reader_->Start(job)) {
         switchThreadingOff();
         postCellReady(cell);
+        return false;
     }
+    reads_[job.id] = Read{cell, false};
+    return true;
+}
+
+// A cancelled read does not count: its cell is read again for the file it shows now.
+bool ThumbnailSource::isBeingRead(int cell) const {
+    return std::any_of(reads_.begin(), reads_.end(),
+                       [cell](const auto& read) { return read.second.cell == cell && !read.second.cancelled; });
 }
 
 void ThumbnailSource::readFinished(const ThumbnailJobResult& result) {
@@ -183,13 +194,17 @@ void ThumbnailSource::readFinished(const ThumbnailJobResult& result) {
         diskCache_.Record(fileName);
         debug(QStringLiteral("SaveImageToDiskCache2"), fileName);
     }
-    const int cell = readingCell_;
-    readingCell_ = kNoRead;
-    if (cell != kCancelledRead && !result.aborted && !result.picture.isNull()) {
+    const int cell = result.job.cell;
+    const auto read = reads_.find(result.job.id);
+    const bool wanted = read != reads_.end() && !read->second.cancelled;
+    if (read != reads_.end()) {
+        reads_.erase(read);
+    }
+    if (wanted && !result.aborted && !result.picture.isNull()) {
         lastThumbFile_ = fileName;
         lastThumb_ = result.picture;
         postCellReady(cell);
-    } else if (cell >= 0) {
+    } else if (wanted) {
         debug(QStringLiteral("ThreadFinish"),
               QStringLiteral("Error for %1 (%2): %3").arg(fileName).arg(cell).arg(result.error));
         failedCells_.insert(cell);
@@ -212,17 +227,17 @@ void ThumbnailSource::redrawCell(int cell) {
 }
 
 void ThumbnailSource::cancelRead() {
-    if (readingCell_ >= 0) {
-        readingCell_ = kCancelledRead;
-        reader_->Abort();
+    for (auto& [id, read] : reads_) {
+        read.cancelled = true;
+    }
+    if (reader_) {
+        reader_->AbortAll();
     }
 }
 
+// A read marked running that no worker runs any more is given up.
 void ThumbnailSource::cancelIfIdle() {
-    if (readingCell_ >= 0 && reader_ && !reader_->IsBusy()) {
-        readingCell_ = kCancelledRead;
-        reader_->Abort();
-    }
+    std::erase_if(reads_, [this](const auto& read) { return !reader_ || !reader_->IsReading(read.first); });
 }
 
 void ThumbnailSource::Reset(bool emptyQueue) {

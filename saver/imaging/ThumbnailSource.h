@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -40,8 +41,6 @@ public:
         Pending,  // the background reader is on it; the cell shows its icon meanwhile
         Failed,   // the cell shows its icon
     };
-    static constexpr int kNoRead = -1;
-    static constexpr int kCancelledRead = -2;
     static constexpr int kPreCacheLookAhead = 100;
     static constexpr int kPreCacheLimit = 300;
     // The plug-in and DICOM formats are never read in the background.
@@ -80,9 +79,9 @@ public:
     // what: 0 the cell cache, 1 the disk cache, 2 both; an empty name means every file.
     void InvalidateFile(int what, const QString& fileName, bool forgetLast);
     void PreCacheStep();
-    bool PreCacheWanted() const { return preCacheWanted_ && readingCell_ == kNoRead; }
+    bool PreCacheWanted() const { return preCacheWanted_ && reads_.empty(); }
     // Whether a read is queued or running, or a finished one has not yet been drawn.
-    bool IsReading() const { return readingCell_ >= 0 || !queue_.empty() || undrawnCells_ > 0; }
+    bool IsReading() const { return !reads_.empty() || !queue_.empty() || undrawnCells_ > 0; }
     // Pictures decoded so far, directly or in the background.
     int DecodeCount() const { return decodes_; }
 
@@ -101,6 +100,8 @@ private:
     void postCellReady(int cell);
     void cancelRead();
     void cancelIfIdle();
+    bool startRead(int cell);
+    bool isBeingRead(int cell) const;
     void switchThreadingOff();
     void debug(const QString& step, const QString& text) const;
     TIEFunctions& images();
@@ -113,7 +114,12 @@ private:
     QImage lastThumb_;
     std::unique_ptr<TIEFunctions> images_;  // direct reads, on the main thread
     std::unique_ptr<ThumbnailReader> reader_;
-    int readingCell_ = kNoRead;
+    struct Read {
+        int cell;
+        bool cancelled;
+    };
+    std::map<int, Read> reads_;  // by job id
+    int nextReadId_ = 0;
     std::deque<int> queue_;
     std::set<int> failedCells_;
     QSet<QString> unreadableFiles_;  // failed when read directly; not tried again until a reset
