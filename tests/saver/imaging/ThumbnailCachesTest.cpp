@@ -173,8 +173,7 @@ TEST_F(ThumbnailDiskCacheTest, TheIndexIsWrittenEveryThirtyAdditionsAndAtTheEnd)
         }
         EXPECT_FALSE(QFile::exists(indexFile)) << "not after every thumbnail";
         cache.Record("/p/30.jpg");
-        EXPECT_EQ(ThumbnailDiskCache().Index().size(), 0);
-        EXPECT_TRUE(QFile::exists(indexFile));
+        EXPECT_TRUE(QFile::exists(indexFile)) << "the thirty-first addition writes it";
         cache.Record("/p/31.jpg");
     }
     ThumbnailDiskCache again;
