@@ -241,8 +241,8 @@ void ThumbnailSource::cancelIfIdle() {
 }
 
 void ThumbnailSource::Reset(bool emptyQueue) {
-    cancelRead();
     if (emptyQueue) {
+        cancelRead();
         queue_.clear();
         failedCells_.clear();
         unreadableFiles_.clear();

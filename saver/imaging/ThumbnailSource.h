@@ -73,8 +73,8 @@ public:
     bool IsSupportedPicture(const QString& fileName) const;
     // The thumbnail of `fileName` shown in `cell` (-1: no cell, read directly).
     Result GetThumbnail(int cell, const QString& fileName, QImage& picture);
-    // A new list or layout: cancels a running read; with `emptyQueue` the queue and the
-    // failures go too, and threading is on again. Pre-caching starts over.
+    // A new layout: pre-caching starts over. With `emptyQueue` (a new list) the running
+    // reads are cancelled, the queue and the failures go, and threading is on again.
     void Reset(bool emptyQueue);
     // what: 0 the cell cache, 1 the disk cache, 2 both; an empty name means every file.
     void InvalidateFile(int what, const QString& fileName, bool forgetLast);

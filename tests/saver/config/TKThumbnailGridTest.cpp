@@ -63,13 +63,15 @@ protected:
             for (int i = 0; i < count; ++i) {
                 PlaylistRow row = test::playlistRow(folder, QFileInfo(picturePath(i)).fileName());
                 row.FileDate = FileDateTime(row.Path + "/" + row.Filename);
+                row.FileSize = QFileInfo(row.Path + "/" + row.Filename).size();
                 table.append(row);
             }
         });
     }
 
-    std::unique_ptr<TKThumbnailGrid> openGrid(QSize size = {600, 400}) {
+    std::unique_ptr<TKThumbnailGrid> openGrid(QSize size = {600, 400}, qint64 maxFileSize = 0) {
         auto grid = std::make_unique<TKThumbnailGrid>();
+        grid->MaxFileSize = maxFileSize;
         grid->Source().diskCache().SetDirectory(cacheFolder);
         grid->resize(size);
         grid->AttachFileControl(&controller);
@@ -218,6 +220,24 @@ TEST_F(ThumbnailGridTest, ASecondRunDecodesNothingButAChangedFileGetsANewThumbna
     ASSERT_TRUE(settle(*third));
     EXPECT_EQ(third->Source().DecodeCount(), 1);
     EXPECT_TRUE(near(shownColour(*third, 3), Qt::black));
+}
+
+TEST_F(ThumbnailGridTest, ColumnsFollowTheWidthAndRowsTheFilesAndLargeFilesShowIcons) {
+    makePictures(7);
+    listPictures(7, pictures);
+    auto grid = openGrid();
+    const QSize cell = grid->CellSize();
+    const QSize frame = grid->size() - grid->viewport()->size();
+    grid->resize(frame + QSize(3 * cell.width() + 2, 2 * cell.height() + 2));
+    EXPECT_EQ(grid->ColumnCount(), 3);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 1) << "7 files in 3 columns make 3 rows, 2 of them in view";
+    grid->resize(frame + QSize(cell.width() / 2, 2 * cell.height()));
+    EXPECT_EQ(grid->ColumnCount(), 1) << "a window narrower than a cell still shows one column";
+
+    auto limited = openGrid({600, 400}, 10);
+    ASSERT_TRUE(settle(*limited));
+    EXPECT_EQ(limited->Source().DecodeCount(), 0) << "files above the size limit show their icon";
+    EXPECT_FALSE(near(shownColour(*limited, 0), colourOf(0)));
 }
 
 // The "Thumbnails" view of the sample pictures in the configuration window, as a first
