@@ -273,9 +273,10 @@ TKThumbnailGrid::CellData TKThumbnailGrid::cellData(int cell) const {
     return info;
 }
 
+// Drawn at once: the thumbnail just read is held only until the next one comes.
 void TKThumbnailGrid::RepaintCell(int cell) {
     if (look_.ThumbnailDisplay == _tdImage) {
-        viewport()->update();
+        viewport()->repaint();
     } else if (IsCellVisible(cell)) {
         viewport()->repaint(CellRect(cell));
     } else {

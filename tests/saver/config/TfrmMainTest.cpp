@@ -738,6 +738,9 @@ TEST_F(ConfigurationTabsTest, ScreenshotsOfTheTabs) {
     grid.GotoIndex(1);
     run.window.LoadFile(QString(), 2);
     ASSERT_TRUE(test::WaitUntil([] { return !RunFlags::Process().loading; }));
+    auto* thumbnails = run.window.findChild<TKThumbnailGrid*>();
+    QApplication::processEvents();  // the first paint asks for the thumbnails
+    ASSERT_TRUE(test::WaitUntil([&] { return thumbnails && !thumbnails->Source().IsReading(); }));
     const std::pair<int, const char*> shots[] = {
         {1, "files.png"}, {0, "display.png"}, {2, "music.png"}, {3, "other.png"}};
     for (const auto& [page, name] : shots) {
