@@ -245,8 +245,8 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     source.GridControl().model().setDetails(gridDetails_.get());
     fileListViews_ = std::make_unique<FileListViews>(source.GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
-    fileThumbnails_ =
-        std::make_unique<FileThumbnails>(sourcePage_->grdFiles(), source.GridControl(), *fileListViews_, programFolder_);
+    fileThumbnails_ = std::make_unique<FileThumbnails>(sourcePage_->grdFiles(), source.GridControl(), *fileListViews_,
+                                                       programFolder_);
     sourcePage_->attachSource(*engine_->fileSource(), settings_);
     sourcePage_->previewPane().attachEngine(*engine_);
     // Only the configuration run has a window to show the progress of a long listing in.
