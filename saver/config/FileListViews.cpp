@@ -5,6 +5,7 @@
 #include "saver/config/FileGroupHeadings.h"
 #include "saver/config/FileGroupPanel.h"
 #include "saver/config/FileGroupRowDelegate.h"
+#include "saver/config/TKThumbnailGrid.h"
 #include "saver/library/TKFileDisplayController.h"
 
 #include <QBoxLayout>
@@ -134,7 +135,11 @@ void FileListViews::setAttachedThumbnailGrid(QWidget* thumbnails) {
 }
 
 int FileListViews::KeyAtPoint(const QPoint& point) const {
-    if (!grid_ || thumbnailsShown()) {
+    if (thumbnailsShown()) {
+        const auto* thumbnails = qobject_cast<const TKThumbnailGrid*>(thumbnails_.data());
+        return thumbnails ? thumbnails->KeyAtPoint(point) : -1;
+    }
+    if (!grid_) {
         return -1;
     }
     return controller_.RowKey(grid_->indexAt(point).row());

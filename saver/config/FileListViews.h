@@ -41,8 +41,7 @@ public:
     FileGroupPanel* groupPanel() const;
     void setAttachedThumbnailGrid(QWidget* thumbnails);
 
-    // Key of the file row under a point of the file grid's viewport, -1 if none (or
-    // when a thumbnail view is shown).
+    // Key of the file row under a point of the active view's viewport, -1 if none.
     int KeyAtPoint(const QPoint& point) const;
     // The widget of the current view, null when it is not attached.
     QWidget* ActiveView() const;

@@ -22,6 +22,7 @@
 #include "saver/config/FileGridDetails.h"
 #include "saver/config/FileGridLayout.h"
 #include "saver/config/FileListViews.h"
+#include "saver/config/FileThumbnails.h"
 #include "saver/config/ListingProgress.h"
 #include "saver/config/MusicPage.h"
 #include "saver/config/OtherPage.h"
@@ -249,6 +250,8 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     source.GridControl().model().setDetails(gridDetails_.get());
     fileListViews_ = std::make_unique<FileListViews>(source.GridControl());
     fileListViews_->setAttachedGrid(&sourcePage_->grdFiles());
+    fileThumbnails_ = std::make_unique<FileThumbnails>(sourcePage_->grdFiles(), source.GridControl(), *fileListViews_,
+                                                       programFolder_);
     sourcePage_->attachSource(*engine_->fileSource(), settings_);
     sourcePage_->previewPane().attachEngine(*engine_);
     // Only the configuration run has a window to show the progress of a long listing in.
@@ -344,6 +347,9 @@ void TfrmMain::Setup() {
             }
             restoreGridLayout();
             settingsStore().load(settings_);
+            if (fileThumbnails_) {
+                fileThumbnails_->applySettings(settings_, gridDetails_->ImageDimensionsCache().CacheDirectory());
+            }
         });
         guardedStep(QStringLiteral("Error #SU11"), [this] {
             if (!settings_.LastDir.isEmpty() && !DirectoryExistsSafe(settings_.LastDir)) {
@@ -603,6 +609,9 @@ bool TfrmMain::doidle() {
     if (engine_) {
         engine_->doidle();
         showMultishowCheck();
+    }
+    if (fileThumbnails_) {
+        fileThumbnails_->idle();
     }
     return true;
 }

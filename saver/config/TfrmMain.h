@@ -24,6 +24,7 @@ class DisplayPage;
 struct FileCommandStates;
 class FileGridDetails;
 class FileListViews;
+class FileThumbnails;
 class IdleHook;
 class ListingProgress;
 class MediaFormats;
@@ -190,6 +191,7 @@ private:
     bool descriptionHeld_ = false;
     std::unique_ptr<FileGridDetails> gridDetails_;
     std::unique_ptr<FileListViews> fileListViews_;
+    std::unique_ptr<FileThumbnails> fileThumbnails_;
     RunFlags& flags_;
     QTabWidget* pgcMain = nullptr;
     DisplayPage* displayPage_ = nullptr;

@@ -199,6 +199,7 @@ void writeDimensionCacheSeeds(const QString& root, const QTemporaryDir& work) {
     cache.SetCacheDirectory(work.path());
     cache.Put("/HOME/USER/PICTURES/ALPINE LAKE.JPG|45000.5", "800x600x24bit");
     cache.Put("/HOME/USER/PICTURES/BALL.GIF|45001", "64x64x8bit");
+    cache.Flush();  // the cache gathers its writes
     const QString fileName = work.filePath(QString::fromLatin1(TCachedDoubleStringList::kDefaultFilename));
     seeds.add(QString::fromLatin1(TCachedDoubleStringList::kDefaultFilename), readAll(fileName));
     QFile::remove(fileName);

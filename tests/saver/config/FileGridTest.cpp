@@ -300,6 +300,8 @@ TEST(FileGridLayoutRunTest, ColumnsChangedByTheUserComeBackInTheNextRun) {
         test::writeFile(QStringLiteral("%1/%2.jpg").arg(folder).arg(i + 1), QByteArray(sizes[i], 'x'));
     }
     WriteRegString(kSettingsKey, "LastDir", folder);
+    // The columns belong to the "Full Details" view; the thumbnail views hide the grid.
+    WriteRegString(kSettingsKey, "FileDisplayMode", "0");
     const auto configurationRun = [&](const std::function<void(TfrmMain&, QTableView&)>& use) {
         StartupFlags::Process() = StartupFlags{};
         TfrmMain window(RunMode::Configure, false, store);

@@ -102,6 +102,8 @@ protected:
         WritePhoto(folder + "/a.png", 10);
         WritePhoto(folder + "/c.png", 300);
         WriteRegString(kSettingsKey, "LastDir", folder);
+        // The menus are tried on the file grid of the "Full Details" view.
+        WriteRegString(kSettingsKey, "FileDisplayMode", "0");
         WriteRegString(kSettingsKey, "DataPath", test::freshFolder(QStringLiteral("menus-data")));
         run.emplace();
         run->window.show();
@@ -257,14 +259,14 @@ TEST_F(FileListMenusTest, TheSortingMenuSortsTheFolderAndAgreesWithTheHeader) {
 }
 
 TEST_F(FileListMenusTest, TheDisplayMenuSwitchesTheViewAndIsTheStoredMode) {
-    ASSERT_EQ(settings().FileDisplayMode, Display::dmThumbnails) << "the first mode of a new user";
-    EXPECT_TRUE(columnSelectorOffered()) << "without a thumbnail view the thumbnail modes show every column";
+    ASSERT_EQ(settings().FileDisplayMode, Display::dmFullDetails) << "the fixture's view";
+    EXPECT_TRUE(columnSelectorOffered());
     const QList<ShownItem> shown = chooseFromButton(page().btnDisplay(), QStringLiteral("Filenames"));
     EXPECT_EQ(shown, (QList<ShownItem>{{"Filenames", true, false},
                                        {"Small Thumbs", true, false},
-                                       {"Thumbnails", true, true},
+                                       {"Thumbnails", true, false},
                                        {"Large Thumbnails", true, false},
-                                       {"Full Details", true, false}}));
+                                       {"Full Details", true, true}}));
     EXPECT_EQ(controller().FileDisplayMode(), Display::dmFilenames);
     EXPECT_EQ(settings().FileDisplayMode, Display::dmFilenames);
     EXPECT_FALSE(columnSelectorOffered()) << "the file names view has no columns to choose";

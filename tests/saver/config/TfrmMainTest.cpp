@@ -1,5 +1,6 @@
 #include "saver/config/TfrmMain.h"
 
+#include "saver/config/TKThumbnailGrid.h"
 #include "saver/run/FileSource.h"
 #include "saver/run/SlideshowEngine.h"
 
@@ -338,8 +339,11 @@ TEST_F(TfrmMainTest, TheFilesTabListsTheFolderInTheFirstDisplayMode) {
     }
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(run.source().GridControl().FileDisplayMode(), 3) << "the stored default, a thumbnail view";
-    EXPECT_TRUE(list->isVisible()) << "the files are listed while no thumbnail view is there to show them";
-    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_FALSE(list->isVisible()) << "the thumbnail view shows the files instead";
+    const auto* thumbnails = run.window.findChild<TKThumbnailGrid*>();
+    ASSERT_NE(thumbnails, nullptr);
+    EXPECT_TRUE(thumbnails->isVisible());
+    EXPECT_EQ(thumbnails->FileCount(), 3);
     run.window.closeByButton(false);
 }
 
@@ -753,6 +757,9 @@ TEST_F(ConfigurationTabsTest, ScreenshotsOfTheTabs) {
     grid.GotoIndex(1);
     run.window.LoadFile(QString(), 2);
     ASSERT_TRUE(test::WaitUntil([] { return !RunFlags::Process().loading; }));
+    auto* thumbnails = run.window.findChild<TKThumbnailGrid*>();
+    QApplication::processEvents();  // the first paint asks for the thumbnails
+    ASSERT_TRUE(test::WaitUntil([&] { return thumbnails && !thumbnails->Source().IsReading(); }));
     const std::pair<int, const char*> shots[] = {
         {1, "files.png"}, {0, "display.png"}, {2, "music.png"}, {3, "other.png"}};
     for (const auto& [page, name] : shots) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace orvia {
@@ -35,9 +36,11 @@ TEST_F(CachedDoubleStringListTest, SettingTheFolderTrimsAndAddsSeparator) {
 
 TEST_F(CachedDoubleStringListTest, WritesThroughToProfileSection) {
     cache.Put("Key1", "1024x768x24bit");
+    cache.Flush();
     EXPECT_EQ(ProfileFile::readString(cacheFile(), kSection, "Key1"), "1024x768x24bit");
     cache.Put("KEY1", "800x600x8bit");
     EXPECT_EQ(cache.Get("key1"), "800x600x8bit");
+    cache.Flush();
     EXPECT_EQ(ProfileFile::readString(cacheFile(), kSection, "Key1"), "800x600x8bit");
 }
 
@@ -45,6 +48,7 @@ TEST_F(CachedDoubleStringListTest, EvictsOldestFromMemoryButFileStillAnswers) {
     for (int i = 0; i < 4; ++i) {
         cache.Put(QString("K%1").arg(i), QString("v%1").arg(i));
     }
+    cache.Flush();
     EXPECT_EQ(cache.Get("K0"), "v0");  // from the file
     QFile::remove(cacheFile());
     EXPECT_EQ(cache.Get("K0"), "");
@@ -57,6 +61,7 @@ TEST_F(CachedDoubleStringListTest, EmptyValueForgetsInMemoryAndLeavesEmptyEntry)
     cache.Put("K", "640x480x24bit");
     cache.Put("K", "");
     EXPECT_EQ(cache.Get("K"), "");
+    cache.Flush();
     EXPECT_TRUE(ProfileFile::keyNames(cacheFile(), kSection).contains("K"));
     EXPECT_EQ(ProfileFile::readString(cacheFile(), kSection, "K", "missing"), "");
 }
@@ -75,6 +80,7 @@ TEST_F(CachedDoubleStringListTest, KeysMatchWithoutRegardToCase) {
 
 TEST_F(CachedDoubleStringListTest, AnotherInstanceReadsFileWithoutFillingMemory) {
     cache.Put("Photo", "4000x3000x24bit");
+    cache.Flush();
     TCachedDoubleStringList later;
     later.SetCacheDirectory(folder);
     EXPECT_EQ(later.Get("photo"), "4000x3000x24bit");
@@ -95,6 +101,31 @@ TEST_F(CachedDoubleStringListTest, ClearEmptiesMemoryAndDeletesFile) {
     EXPECT_FALSE(QFile::exists(cacheFile()));
     EXPECT_EQ(cache.Get("K"), "");
     cache.Clear();  // nothing left to delete is no error
+}
+
+// A put costs no file write: the entries of many puts reach the file in one rewrite, on a
+// timer, on Flush or when the cache goes, next to the entries already there.
+TEST_F(CachedDoubleStringListTest, PutsAreGatheredIntoOneAtomicRewrite) {
+    ASSERT_TRUE(ProfileFile::writeString(cacheFile(), kSection, "Old", "1x1x1bit"));
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 1000; ++i) {
+        cache.Put(QString("K%1").arg(i), QString("%1x10x24bit").arg(i));
+    }
+    EXPECT_LT(clock.elapsed(), 500) << "a thousand puts";
+    EXPECT_EQ(ProfileFile::keyNames(cacheFile(), kSection), QStringList("Old")) << "nothing written yet";
+    EXPECT_EQ(cache.Get("k0"), "0x10x24bit") << "an entry out of memory is answered before it is written";
+    cache.Put("old", "2x2x8bit");
+    ASSERT_TRUE(test::WaitUntil([&] { return ProfileFile::keyNames(cacheFile(), kSection).size() == 1001; }));
+    EXPECT_EQ(ProfileFile::readString(cacheFile(), kSection, "Old"), "2x2x8bit");
+    EXPECT_EQ(ProfileFile::readString(cacheFile(), kSection, "K999"), "999x10x24bit");
+
+    {
+        TCachedDoubleStringList ending;
+        ending.SetCacheDirectory(folder);
+        ending.Put("Last", "3x3x24bit");
+    }
+    EXPECT_EQ(ProfileFile::readString(cacheFile(), kSection, "Last"), "3x3x24bit") << "written when it goes";
 }
 
 TEST(CachedDoubleStringListMemoryOnly, KeepsEveryEntryAndNeverTouchesDisk) {
