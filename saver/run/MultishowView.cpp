@@ -1,6 +1,7 @@
 #include "saver/run/MultishowView.h"
 
-#include <QLinearGradient>
+#include "saver/run/BackgroundFill.h"
+
 #include <QPainter>
 
 namespace orvia {
@@ -104,13 +105,8 @@ void MultishowView::paintEvent(QPaintEvent*) {
 void MultishowView::paintBackground(QPainter& painter) {
     if (!wallpaper_.isNull()) {
         painter.drawTiledPixmap(rect(), QPixmap::fromImage(wallpaper_));
-    } else if (gradientTo_ && *gradientTo_ != background_) {
-        QLinearGradient gradient(rect().topLeft(), rect().bottomLeft());
-        gradient.setColorAt(0, background_);
-        gradient.setColorAt(1, *gradientTo_);
-        painter.fillRect(rect(), gradient);
     } else {
-        painter.fillRect(rect(), background_);
+        FillBackground(painter, rect(), background_, gradientTo_);
     }
 }
 

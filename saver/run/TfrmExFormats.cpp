@@ -1,10 +1,10 @@
 #include "saver/run/TfrmExFormats.h"
 
+#include "saver/run/BackgroundFill.h"
 #include "saver/run/DocumentView.h"
 #include "saver/run/MultishowView.h"
 #include "saver/run/RichTextReader.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -117,14 +117,7 @@ void TfrmExFormats::setBackground(const QColor& colour, std::optional<QColor> gr
 
 void TfrmExFormats::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (gradientTo_ && *gradientTo_ != background_) {
-        QLinearGradient gradient(rect().topLeft(), rect().bottomLeft());
-        gradient.setColorAt(0, background_);
-        gradient.setColorAt(1, *gradientTo_);
-        painter.fillRect(rect(), gradient);
-    } else {
-        painter.fillRect(rect(), background_);
-    }
+    FillBackground(painter, rect(), background_, gradientTo_);
 }
 
 void TfrmExFormats::resizeEvent(QResizeEvent*) {

@@ -10,6 +10,7 @@
 #include "saver/run/Slideshow.h"
 #include "saver/run/TfrmExFormats.h"
 #include "saver/settings/TSettings.h"
+#include "tests/saver/run/PresenterDoubles.h"
 #include "tests/support/PrivateSoundServer.h"
 #include "tests/support/TestSupport.h"
 #include "tools/media/TestMediaMaker.h"
@@ -24,39 +25,8 @@
 namespace orvia {
 namespace {
 
-class NoCaptionFacts final : public CaptionSource {
-public:
-    TDateTime pictureDate(const QString&) override { return 0; }
-    CameraFacts cameraFacts(const QString&) override { return {}; }
-    QString description(const QString&) override { return {}; }
-};
-
-// The slideshow's side of a presenter test: a timer that never fires by itself.
-class StillTimer final : public SlideshowTimer, public SlideshowHost {
-public:
-    void setInterval(int milliseconds) override { interval_ = milliseconds; }
-    int interval() const override { return interval_; }
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
-    bool isEnabled() const override { return enabled_; }
-    int fileCount() override { return 1; }
-    bool stepPlayOrder(bool) override { return true; }
-    void loadCurrentFile(int) override {}
-    void postMessage(int) override {}
-    bool currentFilePlaysInPanel() override { return false; }
-    bool displayControllerBusy() override { return false; }
-    bool displayInitialised() override { return true; }
-    bool isScreenSaverRun() override { return true; }
-    bool currentFileIsFirst() override { return true; }
-    void setPlayDirection(int) override {}
-    void clearGrouping() override {}
-    void startPlaying() override {}
-    void stopPlaying() override {}
-    void changeWallpaper() override {}
-
-private:
-    int interval_ = 2000;
-    bool enabled_ = false;
-};
+using test::NoCaptionFacts;
+using test::StillTimer;
 
 class FilePresenterTest : public ::testing::Test, public FilePresenterHost {
 protected:

@@ -11,6 +11,7 @@
 #include "saver/run/Slideshow.h"
 #include "saver/run/TfrmExFormats.h"
 #include "saver/settings/TSettings.h"
+#include "tests/saver/run/PresenterDoubles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,37 +21,8 @@
 namespace orvia {
 namespace {
 
-class NoCaptionFacts final : public CaptionSource {
-public:
-    TDateTime pictureDate(const QString&) override { return 0; }
-    CameraFacts cameraFacts(const QString&) override { return {}; }
-    QString description(const QString&) override { return {}; }
-};
-
-class StillTimer final : public SlideshowTimer, public SlideshowHost {
-public:
-    void setInterval(int milliseconds) override { interval_ = milliseconds; }
-    int interval() const override { return interval_; }
-    void setEnabled(bool) override {}
-    bool isEnabled() const override { return false; }
-    int fileCount() override { return 1; }
-    bool stepPlayOrder(bool) override { return true; }
-    void loadCurrentFile(int) override {}
-    void postMessage(int) override {}
-    bool currentFilePlaysInPanel() override { return false; }
-    bool displayControllerBusy() override { return false; }
-    bool displayInitialised() override { return true; }
-    bool isScreenSaverRun() override { return true; }
-    bool currentFileIsFirst() override { return true; }
-    void setPlayDirection(int) override {}
-    void clearGrouping() override {}
-    void startPlaying() override {}
-    void stopPlaying() override {}
-    void changeWallpaper() override {}
-
-private:
-    int interval_ = 2000;
-};
+using test::NoCaptionFacts;
+using test::StillTimer;
 
 // The steps of a multishow slideshow through the file presenter, on a view of 430 × 330
 // pixels: a 2 × 2 grid of 200 × 150 cells.
