@@ -3,6 +3,8 @@
 #include "common/FileRoutines.h"
 #include "common/PathRoutines.h"
 #include "common/SpecialFolders.h"
+#include "platform/LinuxDesktopCommandRunner.h"
+#include "platform/LinuxDesktopWallpaper.h"
 #include "platform/PostedMessage.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/imaging/TIEFunctions.h"
@@ -16,11 +18,14 @@
 #include "saver/run/RunLog.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/run/TdlgScreenSaver.h"
+#include "saver/run/WallpaperChanger.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QScreen>
 
 namespace orvia {
 
@@ -146,6 +151,52 @@ void SlideshowEngine::DeletePOPFile() {
     }
 }
 
+// The pile and the wall keep their composed screen in the pile file.
+QString SlideshowEngine::composedScreenFile() {
+    const QString temp = TempFolder();
+    if (temp.isEmpty() || !flags_.slideshowActive || !slideshow_->stage().composedAtScreenSize()) {
+        return {};
+    }
+    return temp + QStringLiteral("~pop.bmp");
+}
+
+WallpaperChanger& SlideshowEngine::wallpaperChanger() {
+    if (wallpaperChanger_) {
+        return *wallpaperChanger_;
+    }
+    if (!desktopWallpaper_) {
+        desktopWallpaper_ = std::make_unique<LinuxDesktopWallpaper>(DesktopOfThisSession(),
+                                                                    std::make_unique<LinuxDesktopCommandRunner>());
+    }
+    WallpaperSources sources;
+    sources.rowCount = [this] { return fileCount(); };
+    sources.candidateAt = [this](int row) {
+        TFileRecord record;
+        fileSource_->GridControl().RowToFileRecord(row, record);
+        return WallpaperCandidate{record.FullName, record.Kind};
+    };
+    sources.shownFile = [this] { return fileSource_ ? fileSource_->currentFile().FullName : QString(); };
+    sources.runShownFile = [this] {
+        return flags_.running && isScreenSaverRun() ? fileSource_->currentFile().FullName : QString();
+    };
+    sources.composedScreenFile = [this] { return composedScreenFile(); };
+    sources.imageSupported = [this](const QString& file) { return formats_->CheckImageFormatSupported(file); };
+    sources.convert = [this](const QString& source, const QString& target, QSize screen) {
+        return IEFunc_->CreateResizedCopy(source, target, false, false, false, 2, true, 0, screen.height(),
+                                          screen.width());
+    };
+    sources.screenSize = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    };
+    sources.random = RandomBelow;
+    sources.storedStyle = [this] { return int(settings_.WallpaperStyle); };
+    sources.pointerHidden = [this] { return flags_.running && !settings_.SSToolButton; };
+    wallpaperChanger_ = std::make_unique<WallpaperChanger>(*desktopWallpaper_, std::move(sources),
+                                                           flags_.wallpaperChanged);
+    return *wallpaperChanger_;
+}
+
 int SlideshowEngine::fileCount() {
     return fileSource_ ? fileSource_->GridControl().RowCount() : 0;
 }
@@ -216,8 +267,11 @@ void SlideshowEngine::stopPlaying() {
     DeletePOPFile();
 }
 
-// The wallpaper changer takes its turn here once it exists.
-void SlideshowEngine::changeWallpaper() {}
+void SlideshowEngine::changeWallpaper() {
+    if (fileSource_) {
+        wallpaperChanger().ChangeWallpaper(QString(), false, WallpaperChanger::kStyleFromSettings);
+    }
+}
 
 // ---- The file presenter's host ----
 

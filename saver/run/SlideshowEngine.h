@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopWallpaper.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/run/FilePresenter.h"
 #include "saver/run/ImageView.h"
@@ -20,6 +21,7 @@ class PictureCaptionSource;
 class TIEFunctions;
 class TdlgScreenSaver;
 class TdmTempDB;
+class WallpaperChanger;
 struct RunFlags;
 struct TSettings;
 
@@ -74,6 +76,13 @@ public:
     bool stepDisplay(bool back);
     // Clears the photo pile's work file, so its next photo starts afresh.
     void DeletePOPFile();
+    // The picture of the whole pile or wall while such a run shows one; empty otherwise.
+    QString composedScreenFile();
+
+    // The desktop that takes the wallpaper: the session's own unless another was set
+    // before the changer's first use.
+    void setDesktopWallpaper(std::unique_ptr<DesktopWallpaper> desktop) { desktopWallpaper_ = std::move(desktop); }
+    WallpaperChanger& wallpaperChanger();
     // Files in the current list, and the zero-based place of the current one (-1: none).
     int fileCount() override;
     int currentIndex();
@@ -128,6 +137,8 @@ private:
     std::unique_ptr<FileSource> fileSource_;
     std::unique_ptr<PictureCaptionSource> captionSource_;
     std::unique_ptr<FilePresenter> filePresenter_;
+    std::unique_ptr<DesktopWallpaper> desktopWallpaper_;
+    std::unique_ptr<WallpaperChanger> wallpaperChanger_;
     MessageTarget* messages_ = nullptr;
     QPointer<ImageView> iePreview_;
     TdlgScreenSaver* screenSaver_ = nullptr;

@@ -17,6 +17,7 @@
 #include "saver/run/RunLog.h"
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
+#include "saver/run/WallpaperChanger.h"
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ constexpr int kButtonTop = 6;
 constexpr int kButtonPanelWidth = 272;
 constexpr int kPointerShowDistance = 20;
 constexpr int kCaptionMargin = 20;
+constexpr int kCentredWallpaper = 1;
 const QString kNoFilesWarning = QStringLiteral(
     "No Files Available!\n\nPlease configure your screen saver by selecting the 'Orvia' icon under Start Menu, "
     "Programs, Orvia.");
@@ -558,8 +560,9 @@ void TdlgScreenSaver::imgExitClick() {
     }
 }
 
-// The wallpaper changer takes the file from here once it exists; the beep confirms the command.
+// The picture on screen goes to the desktop centred; the beep confirms the command.
 void TdlgScreenSaver::pkSetasWallpaperClick() {
+    engine_->wallpaperChanger().SetCurrentWallpaper(kCentredWallpaper);
     Beep();
 }
 
