@@ -5,6 +5,7 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "platform/PlatformState.h"
+#include "platform/PulseSystemMixer.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/imaging/TextDrawing.h"
 #include "saver/media/TMMDisplay2.h"
@@ -574,10 +575,26 @@ bool TdlgScreenSaver::toolbarShown() const {
     return !pnlToolbar_->isHidden();
 }
 
-// The run keeps the muted state; the system mixer follows it once the sound layer
-// is connected.
 void TdlgScreenSaver::MuteSound(bool mute) {
     muted_ = mute;
+    if (!mixer_) {
+        mixer_ = std::make_unique<PulseSystemMixer>();
+    }
+    if (mute && !mutedBeforeRun_) {
+        mutedBeforeRun_ = mixer_->muted();
+    }
+    if (!mixer_->setMuted(mute)) {
+        qCInfo(lcRun) << "the sound output's mute could not be set to" << mute;
+    }
+}
+
+// What the run muted is unmuted, unless the output was muted already before the run.
+void TdlgScreenSaver::restoreMuteFromBeforeRun() {
+    if (muted_) {
+        muted_ = false;
+        mixer_->setMuted(mutedBeforeRun_.value_or(false));
+    }
+    mutedBeforeRun_.reset();
 }
 
 void TdlgScreenSaver::hideEvent(QHideEvent* event) {
@@ -596,9 +613,7 @@ void TdlgScreenSaver::FormClose() {
     if (!engine_) {
         return;
     }
-    if (muted_) {
-        MuteSound(false);
-    }
+    restoreMuteFromBeforeRun();
     SetSSRunning(false);
     if (engine_->runMode() == RunMode::Configure) {
         return;
