@@ -548,6 +548,7 @@ bool TfrmMain::ApplySettings() {
         musicPage_->chkBGMusic().setChecked(false);
     }
     bindings_.apply();
+    engine_->reloadMusicPlaylist();
     reloadMusicFavorites();
     applyPreviewBackground();
     return true;

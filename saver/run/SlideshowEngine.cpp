@@ -10,6 +10,7 @@
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/media/TMMDisplay2.h"
+#include "saver/run/BackgroundMusic.h"
 #include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/PictureCaptionSource.h"
@@ -23,6 +24,7 @@
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -51,6 +53,7 @@ SlideshowEngine::SlideshowEngine(TSettings& settings, RunFlags& flags, RunMode r
       slideshow_(std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this),
                                              RandomBelow)) {
     createMessages();
+    createMusic();
 }
 
 SlideshowEngine::~SlideshowEngine() = default;
@@ -63,7 +66,40 @@ void SlideshowEngine::createMessages() {
     messages_->setHandler(Slideshow::kAdvanceNow, [this](const PostedMessage&) { slideshow_->slideshowtimerTimer(); });
 }
 
+void SlideshowEngine::createMusic() {
+    BackgroundMusicHost host;
+    host.slideshowActive = [this] { return flags_.slideshowActive; };
+    host.enabled = [this] { return settings_.BGMusicEnabled; };
+    host.setEnabled = [this](bool on) { settings_.BGMusicEnabled = on; };
+    host.randomOrder = [this] { return settings_.BGMusicRandom; };
+    host.interactive = [this] { return IsInteractive(int(runMode_), flags_.configurationInteractive); };
+    host.slideshowPlaysPlaylist = [this] {
+        return fileSource_ && settings_.Mode == FileRecords::kFavoritesMode &&
+               QFileInfo(fileSource_->bookmarks().GetCurrentBookmarkListFilename()) ==
+                   QFileInfo(MusicPlaylistFile(dataFolder_));
+    };
+    host.player = [this]() -> TMMDisplay2& { return musicPlayer(); };
+    host.random = RandomBelow;
+    music_ = std::make_unique<BackgroundMusic>(std::move(host));
+}
+
+// At the end of a track the next one starts.
+TMMDisplay2& SlideshowEngine::musicPlayer() {
+    TMMDisplay2& player = filePresenter_->backgroundPlayer();
+    if (musicPlayerHeard_ != &player) {
+        musicPlayerHeard_ = &player;
+        connect(&player, &TMMDisplay2::OnTrackEnded, this, [this] { music_->PlayBGMusic(); });
+    }
+    return player;
+}
+
+void SlideshowEngine::reloadMusicPlaylist() {
+    music_->playlist() = LoadBGMusicFile(dataFolder_, programFolder_);
+}
+
 void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFolder) {
+    dataFolder_ = dataFolder;
+    reloadMusicPlaylist();
     fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder,
                                                [this] { return IsInteractive(int(runMode_), false); });
     captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, [this] { return fileSource_->descriptions(); });
@@ -257,6 +293,7 @@ void SlideshowEngine::startPlaying() {
     if (!settings_.SSToolButton) {
         targetView().setCursor(Qt::BlankCursor);
     }
+    music_->PlayBGMusic();
 }
 
 void SlideshowEngine::stopPlaying() {
@@ -265,6 +302,7 @@ void SlideshowEngine::stopPlaying() {
     }
     hideWarningAndCaptions();
     DeletePOPFile();
+    music_->StopBGMusic(filePresenter_->backgroundPlayerIfMade());
 }
 
 void SlideshowEngine::changeWallpaper() {

@@ -22,6 +22,7 @@ class TIEFunctions;
 class TdlgScreenSaver;
 class TdmTempDB;
 class WallpaperChanger;
+class BackgroundMusic;
 struct RunFlags;
 struct TSettings;
 
@@ -83,6 +84,10 @@ public:
     // before the changer's first use.
     void setDesktopWallpaper(std::unique_ptr<DesktopWallpaper> desktop) { desktopWallpaper_ = std::move(desktop); }
     WallpaperChanger& wallpaperChanger();
+    // The music playlist and its player; read from the data folder with the data module.
+    BackgroundMusic& backgroundMusic() { return *music_; }
+    // Reads the playlist file again, as after the configuration window wrote it.
+    void reloadMusicPlaylist();
     // Files in the current list, and the zero-based place of the current one (-1: none).
     int fileCount() override;
     int currentIndex();
@@ -101,6 +106,8 @@ signals:
 private:
     void createMessages();
     void announcePreviewChange();
+    void createMusic();
+    TMMDisplay2& musicPlayer();
 
     // SlideshowHost
     bool stepPlayOrder(bool back) override;
@@ -139,6 +146,9 @@ private:
     std::unique_ptr<FilePresenter> filePresenter_;
     std::unique_ptr<DesktopWallpaper> desktopWallpaper_;
     std::unique_ptr<WallpaperChanger> wallpaperChanger_;
+    std::unique_ptr<BackgroundMusic> music_;
+    QString dataFolder_;
+    QPointer<TMMDisplay2> musicPlayerHeard_;  // the player whose track ends the music hears
     MessageTarget* messages_ = nullptr;
     QPointer<ImageView> iePreview_;
     TdlgScreenSaver* screenSaver_ = nullptr;

@@ -9,6 +9,7 @@
 #include "saver/effects/DisplayStage.h"
 #include "saver/imaging/TextDrawing.h"
 #include "saver/media/TMMDisplay2.h"
+#include "saver/run/BackgroundMusic.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/ConfigurationHost.h"
 #include "saver/run/DesktopPlacement.h"
@@ -418,7 +419,7 @@ void TdlgScreenSaver::performKeyAction(RunKeyAction action) {
     case RunKeyAction::ClearPile: engine_->DeletePOPFile(); break;
     case RunKeyAction::OpenConfiguration: imgConfigClick(); break;
     case RunKeyAction::ToggleMute: MuteSound(!muted_); break;
-    case RunKeyAction::NextMusicTrack: break;  // for the background music, which comes with its player
+    case RunKeyAction::NextMusicTrack: engine_->backgroundMusic().PlayBGMusic(); break;
     case RunKeyAction::PlayOrPause: playButtonShown() ? imgPlayClick() : imgPauseClick(); break;
     case RunKeyAction::SetAsWallpaper: pkSetasWallpaperClick(); break;
     case RunKeyAction::OpenMakerWebSite: OpenInBrowser(this, engine_->settings().MakerWebSite); break;
