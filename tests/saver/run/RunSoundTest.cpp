@@ -227,6 +227,16 @@ TEST_F(MusicTest, PlaylistFileFallsBackToTheProgramsTrack) {
     EXPECT_EQ(LoadBGMusicFile(data, program), (QStringList{folder_ + "x.wav", folder_ + "y y.wav"}));
 }
 
+TEST_F(MusicTest, TheProgramsOwnTrackPlays) {
+    const QString fallback = ORVIA_PROGRAM_DIR "/Background.mp3";
+    ASSERT_TRUE(QFile::exists(fallback)) << "the build writes it";
+    BackgroundMusic music(host_);
+    music.playlist() = {fallback};
+    music.PlayBGMusic();
+    EXPECT_TRUE(playing(fallback));
+    EXPECT_TRUE(test::WaitUntil([&] { return player_.MediaPosition() > 1000; })) << "it sounds for seconds";
+}
+
 // A run with music: the slideshow's video pauses it, the next photo resumes it, N skips on.
 TEST_F(MusicTest, ARunPlaysTheMusicAndMakesWayForAVideo) {
     const QString slides = test::freshFolder(QStringLiteral("music-slides"));
