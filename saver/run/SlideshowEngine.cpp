@@ -74,9 +74,7 @@ void SlideshowEngine::createMusic() {
     host.randomOrder = [this] { return settings_.BGMusicRandom; };
     host.interactive = [this] { return IsInteractive(int(runMode_), flags_.configurationInteractive); };
     host.slideshowPlaysPlaylist = [this] {
-        return fileSource_ && settings_.Mode == FileRecords::kFavoritesMode &&
-               QFileInfo(fileSource_->bookmarks().GetCurrentBookmarkListFilename()) ==
-                   QFileInfo(MusicPlaylistFile(dataFolder_));
+        return settings_.Mode == FileRecords::kFavoritesMode && favoritesListIsMusicPlaylist();
     };
     host.player = [this]() -> TMMDisplay2& { return musicPlayer(); };
     host.random = RandomBelow;
@@ -95,6 +93,35 @@ TMMDisplay2& SlideshowEngine::musicPlayer() {
 
 void SlideshowEngine::reloadMusicPlaylist() {
     music_->playlist() = LoadBGMusicFile(dataFolder_, programFolder_);
+}
+
+bool SlideshowEngine::favoritesListIsMusicPlaylist() {
+    return fileSource_ && QFileInfo(fileSource_->bookmarks().GetCurrentBookmarkListFilename()) ==
+                              QFileInfo(MusicPlaylistFile(dataFolder_));
+}
+
+void SlideshowEngine::CheckBookmarksModeForBGMusicFile() {
+    if (favoritesListIsMusicPlaylist()) {
+        BookmarkChooser& bookmarks = fileSource_->bookmarks();
+        bookmarks.SaveBookmarkfile(bookmarks.GetCurrentBookmarkListFilename());
+        reloadMusicPlaylist();
+    }
+}
+
+void SlideshowEngine::actBGMusicExecute() {
+    if (switchingMusic_) {
+        return;
+    }
+    switchingMusic_ = true;
+    settings_.BGMusicEnabled = !settings_.BGMusicEnabled;
+    if (flags_.slideshowActive) {
+        if (settings_.BGMusicEnabled) {
+            music_->PlayBGMusic();
+        } else {
+            music_->StopBGMusic(filePresenter_->backgroundPlayerIfMade());
+        }
+    }
+    switchingMusic_ = false;
 }
 
 void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFolder) {
@@ -293,6 +320,7 @@ void SlideshowEngine::startPlaying() {
     if (!settings_.SSToolButton) {
         targetView().setCursor(Qt::BlankCursor);
     }
+    CheckBookmarksModeForBGMusicFile();
     music_->PlayBGMusic();
 }
 

@@ -88,6 +88,11 @@ public:
     BackgroundMusic& backgroundMusic() { return *music_; }
     // Reads the playlist file again, as after the configuration window wrote it.
     void reloadMusicPlaylist();
+    // A favorites list that is the playlist file is saved and read back as the playlist, so
+    // edits made to it as favorites reach the music.
+    void CheckBookmarksModeForBGMusicFile();
+    // "Play Background Music": switches the music; a running slideshow starts or stops it.
+    void actBGMusicExecute();
     // Files in the current list, and the zero-based place of the current one (-1: none).
     int fileCount() override;
     int currentIndex();
@@ -107,6 +112,7 @@ private:
     void createMessages();
     void announcePreviewChange();
     void createMusic();
+    bool favoritesListIsMusicPlaylist();
     TMMDisplay2& musicPlayer();
 
     // SlideshowHost
@@ -148,6 +154,7 @@ private:
     std::unique_ptr<WallpaperChanger> wallpaperChanger_;
     std::unique_ptr<BackgroundMusic> music_;
     QString dataFolder_;
+    bool switchingMusic_ = false;
     QPointer<TMMDisplay2> musicPlayerHeard_;  // the player whose track ends the music hears
     MessageTarget* messages_ = nullptr;
     QPointer<ImageView> iePreview_;

@@ -270,6 +270,10 @@ TEST_F(MusicTest, ARunPlaysTheMusicAndMakesWayForAVideo) {
     EXPECT_TRUE(musicIs(first, TMMDisplay2::DeviceMode::Playing));
     run.key('N');
     EXPECT_TRUE(musicIs(second, TMMDisplay2::DeviceMode::Playing));
+    run.engine.actBGMusicExecute();
+    EXPECT_TRUE(test::WaitUntil([&] { return music->mode() != TMMDisplay2::DeviceMode::Playing; }));
+    run.engine.actBGMusicExecute();
+    EXPECT_TRUE(musicIs(first, TMMDisplay2::DeviceMode::Playing)) << "switched on again, the next track plays";
     run.key(VK_ESCAPE);
     EXPECT_TRUE(test::WaitUntil([&] { return music->mode() != TMMDisplay2::DeviceMode::Playing; }))
         << "the end of the slideshow ends the music";
