@@ -1,14 +1,11 @@
 #include "saver/config/MusicPage.h"
 
-#include "common/PathRoutines.h"
 #include "platform/DialogService.h"
-#include "platform/WholeFile.h"
 #include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
 #include "saver/settings/TSettings.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -31,7 +28,6 @@ QString SoundFilter(const QString& soundFormats) {
 }
 
 }  // namespace
-
 
 MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);

@@ -81,7 +81,8 @@ void BackgroundMusic::PlayBGMusic() {
 void BackgroundMusic::announceEmptyPlaylist() {
     if (host_.interactive()) {
         ShowMessage(MessageIcon::Information,
-                    QStringLiteral("You do not have any sound file in your playback list.") + QStringLiteral("\r\n\r\n") +
+                    QStringLiteral("You do not have any sound file in your playback list.") +
+                        QStringLiteral("\r\n\r\n") +
                         QStringLiteral("To add files to your playlist click 'Add Files...' under the Music tab"));
     }
     host_.setEnabled(false);

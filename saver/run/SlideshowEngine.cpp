@@ -95,9 +95,14 @@ void SlideshowEngine::reloadMusicPlaylist() {
     music_->playlist() = LoadBGMusicFile(dataFolder_, programFolder_);
 }
 
+// Compared by path: two files that do not exist would compare as anything.
 bool SlideshowEngine::favoritesListIsMusicPlaylist() {
-    return fileSource_ && QFileInfo(fileSource_->bookmarks().GetCurrentBookmarkListFilename()) ==
-                              QFileInfo(MusicPlaylistFile(dataFolder_));
+    if (!fileSource_ || dataFolder_.isEmpty()) {
+        return false;
+    }
+    const QString current = fileSource_->bookmarks().GetCurrentBookmarkListFilename();
+    return !current.isEmpty() &&
+           QFileInfo(current).absoluteFilePath() == QFileInfo(MusicPlaylistFile(dataFolder_)).absoluteFilePath();
 }
 
 void SlideshowEngine::CheckBookmarksModeForBGMusicFile() {
@@ -255,8 +260,8 @@ WallpaperChanger& SlideshowEngine::wallpaperChanger() {
     sources.random = RandomBelow;
     sources.storedStyle = [this] { return int(settings_.WallpaperStyle); };
     sources.pointerHidden = [this] { return flags_.running && !settings_.SSToolButton; };
-    wallpaperChanger_ = std::make_unique<WallpaperChanger>(*desktopWallpaper_, std::move(sources),
-                                                           flags_.wallpaperChanged);
+    wallpaperChanger_ =
+        std::make_unique<WallpaperChanger>(*desktopWallpaper_, std::move(sources), flags_.wallpaperChanged);
     return *wallpaperChanger_;
 }
 

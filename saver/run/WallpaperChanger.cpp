@@ -7,9 +7,9 @@
 #include "platform/UserFolders.h"
 #include "saver/run/RunLog.h"
 
-#include <QFile>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -133,7 +133,8 @@ void WallpaperChanger::SetDesktopWallpaper(const QString& file, int style, int o
     if (desktop_.desktop() == DesktopKind::None) {
         return;
     }
-    const WallpaperResult result = desktop_.apply(QFile::encodeName(file), WallpaperPlacementFromDesktopValues(values.tileWallpaper, values.wallpaperStyle));
+    const WallpaperResult result = desktop_.apply(
+        QFile::encodeName(file), WallpaperPlacementFromDesktopValues(values.tileWallpaper, values.wallpaperStyle));
     if (!result.applied) {
         throw OrviaError(result.message);
     }

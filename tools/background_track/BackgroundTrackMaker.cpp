@@ -78,12 +78,12 @@ QByteArray Wav(const QByteArray& samples) {
 bool Encode(const QString& wavFile, const QString& mp3File) {
     QProcess gst;
     gst.setProcessChannelMode(QProcess::ForwardedChannels);
-    gst.start(QStringLiteral("gst-launch-1.0"),
-              {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + wavFile,
-               QStringLiteral("!"), QStringLiteral("wavparse"), QStringLiteral("!"), QStringLiteral("audioconvert"),
-               QStringLiteral("!"), QStringLiteral("lamemp3enc"), QStringLiteral("target=quality"),
-               QStringLiteral("quality=4"), QStringLiteral("!"), QStringLiteral("filesink"),
-               QStringLiteral("location=") + mp3File});
+    gst.start(
+        QStringLiteral("gst-launch-1.0"),
+        {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + wavFile, QStringLiteral("!"),
+         QStringLiteral("wavparse"), QStringLiteral("!"), QStringLiteral("audioconvert"), QStringLiteral("!"),
+         QStringLiteral("lamemp3enc"), QStringLiteral("target=quality"), QStringLiteral("quality=4"),
+         QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + mp3File});
     return gst.waitForFinished(120000) && gst.exitStatus() == QProcess::NormalExit && gst.exitCode() == 0;
 }
 

@@ -9,12 +9,12 @@
 #include "saver/imaging/TIEFunctions.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 namespace orvia {
 namespace {
