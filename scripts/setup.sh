@@ -18,6 +18,8 @@ packages=(
   # videos and sounds: Qt Multimedia over GStreamer, and a sound server for headless tests
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools pulseaudio pulseaudio-utils
+  # the fallback music track's MP3 encoder (lamemp3enc), used at build time
+  gstreamer1.0-plugins-ugly
   # tests and benchmarks (zlib writes the bad-file corpus's decompression bomb)
   libgtest-dev libgmock-dev googletest libbenchmark-dev libvips-tools zlib1g-dev
   # the launcher's tests make the settings store refuse writes

@@ -47,14 +47,13 @@ QAction* FileListMenu::addCommand(const QString& caption, QAbstractButton& butto
 
 void FileListMenu::buildWallpaperMenu() {
     wallpaper_ = new QMenu(QStringLiteral("Set Image as Wallpaper"), menu_);
-    for (const char* style : {"Centered", "Tiled", "Stretched"}) {
-        wallpaper_->addAction(QString::fromLatin1(style))->setEnabled(false);
+    const std::pair<const char*, int> styles[] = {{"Centered", 1}, {"Tiled", 0}, {"Stretched", 2}};
+    for (const auto& [caption, style] : styles) {
+        connect(wallpaper_->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
+                [this, style] { emit wallpaperRequested(style); });
     }
-    QAction* entry = wallpaper_->menuAction();
-    entry->setToolTip(
-        QStringLiteral("Makes the current picture your desktop wallpaper, centered, tiled or stretched. "
-                       "Setting the wallpaper is not available yet."));
-    entry->setEnabled(false);
+    wallpaper_->menuAction()->setToolTip(
+        QStringLiteral("Makes the current picture your desktop wallpaper, centered, tiled or stretched."));
 }
 
 // The right button's press on a file has made it the current file, and so shown it,

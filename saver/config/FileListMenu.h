@@ -41,6 +41,10 @@ public:
     // The menu as it was last opened (its items change with the source).
     QMenu& menu() { return *menu_; }
 
+signals:
+    // "Set Image as Wallpaper" with the chosen style (0 tiled, 1 centred, 2 stretched).
+    void wallpaperRequested(int style);
+
 private:
     QAction* addCommand(const QString& caption, QAbstractButton& button);
     void buildWallpaperMenu();

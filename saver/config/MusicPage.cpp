@@ -1,14 +1,11 @@
 #include "saver/config/MusicPage.h"
 
-#include "common/PathRoutines.h"
 #include "platform/DialogService.h"
-#include "platform/WholeFile.h"
 #include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
 #include "saver/settings/TSettings.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -19,8 +16,6 @@ namespace orvia {
 
 namespace {
 
-const QString kPlaylistFileName = QStringLiteral("BackgroundMusic.fvt");
-const QString kFallbackTrack = QStringLiteral("Background.mp3");
 const QString kKnownSoundMasks =
     QStringLiteral("*.aif;*.aifc;*.aiff;*.au;*.midi;*.mid;*.mp2;*.mp3;*.mpa;*.ra;*.rmi;*.snd;*.wav;*.wma;");
 constexpr int kEntriesClearedWithoutAsking = 10;
@@ -33,10 +28,6 @@ QString SoundFilter(const QString& soundFormats) {
 }
 
 }  // namespace
-
-QString MusicPlaylistFile(const QString& dataFolder) {
-    return IncludeSlash(dataFolder) + kPlaylistFileName;
-}
 
 MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -86,44 +77,31 @@ MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
 
 void MusicPage::bindTo(SettingBindings& bindings, TSettings& settings, const QString& programFolder) {
     settings_ = &settings;
-    const auto playlistFile = [&settings] { return MusicPlaylistFile(settings.DataPath); };
     // Music with nothing to play is shown off.
     bindings.bind(
-        [this, &settings, &programFolder, playlistFile] {
-            loadPlaylist(playlistFile(), programFolder);
+        [this, &settings, &programFolder] {
+            loadPlaylist(settings.DataPath, programFolder);
             chkBGMusic_->setChecked(settings.BGMusicEnabled && lbxBGMusic_->count() > 0);
         },
-        [this, &settings, playlistFile] {
+        [this, &settings] {
             settings.BGMusicEnabled = chkBGMusic_->isChecked();
-            savePlaylist(playlistFile());
+            savePlaylist(settings.DataPath);
         });
     bindings.bind(*chkMuteSystemDuringSS_, settings.MuteSystemDuringSS);
     bindings.bind(*chkBGMusicRandom_, settings.BGMusicRandom);
 }
 
-void MusicPage::loadPlaylist(const QString& file, const QString& programFolder) {
+void MusicPage::loadPlaylist(const QString& dataFolder, const QString& programFolder) {
     lbxBGMusic_->clear();
-    QFile stored(file);
-    if (stored.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromUtf8(stored.readAll()).split(u'\n')) {
-            if (!line.trimmed().isEmpty()) {
-                lbxBGMusic_->addItem(line.trimmed());
-            }
-        }
-    }
-    if (lbxBGMusic_->count() == 0 && QFile::exists(programFolder + kFallbackTrack)) {
-        lbxBGMusic_->addItem(programFolder + kFallbackTrack);
-    }
+    lbxBGMusic_->addItems(LoadBGMusicFile(dataFolder, programFolder));
 }
 
-// The music goes on without a written list, so a failed write is not reported.
-void MusicPage::savePlaylist(const QString& file) const {
-    QByteArray lines;
+void MusicPage::savePlaylist(const QString& dataFolder) const {
+    QStringList playlist;
     for (int row = 0; row < lbxBGMusic_->count(); ++row) {
-        lines += lbxBGMusic_->item(row)->text().toUtf8() + '\n';
+        playlist.append(lbxBGMusic_->item(row)->text());
     }
-    QString error;
-    WriteWholeFile(file, lines, error);
+    SaveBGMusicFile(dataFolder, playlist);
 }
 
 void MusicPage::addSoundFiles() {

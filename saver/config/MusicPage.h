@@ -1,5 +1,7 @@
 #pragma once
 
+#include "saver/run/BackgroundMusic.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -10,9 +12,6 @@ namespace orvia {
 
 class SettingBindings;
 struct TSettings;
-
-// The music playlist's file in `dataFolder`.
-QString MusicPlaylistFile(const QString& dataFolder);
 
 // The "Music" tab page: background music during a run, its playlist, and the muting
 // of system sounds.
@@ -34,8 +33,8 @@ public:
     void addSoundFiles();
 
 private:
-    void loadPlaylist(const QString& file, const QString& programFolder);
-    void savePlaylist(const QString& file) const;
+    void loadPlaylist(const QString& dataFolder, const QString& programFolder);
+    void savePlaylist(const QString& dataFolder) const;
     // Moves the current entry one place, wrapping round at either end.
     void moveCurrent(int step);
     void removeSelected();

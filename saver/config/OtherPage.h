@@ -46,6 +46,8 @@ signals:
     void captionChoiceChanged();
     // The settings were applied with "Show Orvia icon in system tray" as given.
     void trayIconApplied(bool on);
+    // "Change Wallpaper Now" with the style chosen on the page.
+    void changeWallpaperRequested(int style);
 
 private:
     struct CaptionLine {

@@ -175,6 +175,7 @@ void SourcePage::buildFileListMenus() {
     fileListMenu_ =
         new FileListMenu(*grdFiles_, grid, source_->records(),
                          {*favoritesButtons_, *btnAddToFavorites_, *display, *sorting, *fileTypesMenu_}, this);
+    connect(fileListMenu_, &FileListMenu::wallpaperRequested, this, &SourcePage::wallpaperRequested);
     WhenListOrSelectionChanges(grid, *this, [this] { doselectstatus(); });
     doselectstatus();
 }

@@ -77,6 +77,8 @@ signals:
     void currentFileCleared();
     // The focused file of the list changed under the user's command and should be shown.
     void focusedFileChanged();
+    // "Set Image as Wallpaper" of the file list's menu, with its style.
+    void wallpaperRequested(int style);
 
 protected:
     void showEvent(QShowEvent* event) override;

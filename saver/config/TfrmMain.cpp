@@ -43,6 +43,7 @@
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/run/TdlgScreenSaver.h"
+#include "saver/run/WallpaperChanger.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/Folders.h"
 #include "saver/settings/SettingsStore.h"
@@ -134,9 +135,13 @@ void TfrmMain::buildControls() {
             [this](int position) { engine_->slideshow().DelayTrackChange(position); });
     // The description box is there while a caption line shows descriptions.
     connect(otherPage_, &OtherPage::trayIconApplied, this, &TfrmMain::SetTrayIcon);
+    connect(otherPage_, &OtherPage::changeWallpaperRequested, this,
+            [this](int style) { engine_->wallpaperChanger().ChangeWallpaper(QString(), true, style); });
     connect(otherPage_, &OtherPage::captionChoiceChanged, this,
             [this] { sourcePage_->ShowDescriptionBox(otherPage_->topCaption(), otherPage_->bottomCaption()); });
     connect(sourcePage_, &SourcePage::sourceChanged, this, &TfrmMain::SetModeCaption);
+    connect(sourcePage_, &SourcePage::wallpaperRequested, this,
+            [this](int style) { engine_->wallpaperChanger().SetCurrentWallpaper(style); });
     sourcePage_->descriptionBox().memDescription().installEventFilter(this);
 
     displayPage_->bindTo(bindings_, settings_.SlideshowMode);
@@ -554,6 +559,7 @@ bool TfrmMain::ApplySettings() {
         musicPage_->chkBGMusic().setChecked(false);
     }
     bindings_.apply();
+    engine_->reloadMusicPlaylist();
     reloadMusicFavorites();
     applyPreviewBackground();
     return true;

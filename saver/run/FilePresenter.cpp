@@ -240,6 +240,17 @@ bool IsTooLargeToPlay(bool slideshowActive, int launchBigMMSize, qint64 fileSize
     return slideshowActive && launchBigMMSize > 0 && fileSize > launchBigMMSize * kMegabyte;
 }
 
+TMMDisplay2& FilePresenter::backgroundPlayer() {
+    if (!exFormats_) {
+        exFormatsFor(host_.targetView()).hide();
+    }
+    return *exFormats_->MMBackground();
+}
+
+TMMDisplay2* FilePresenter::backgroundPlayerIfMade() const {
+    return exFormats_ ? exFormats_->MMBackground() : nullptr;
+}
+
 TMMDisplay2* FilePresenter::mediaPanel() const {
     return exFormats_ ? exFormats_->MMPanel() : nullptr;
 }

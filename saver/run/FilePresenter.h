@@ -76,6 +76,9 @@ public:
 
     // The multimedia panel, once the extra-formats window exists.
     TMMDisplay2* mediaPanel() const;
+    // The background music's player; the extra-formats window is made, hidden, when there is none.
+    TMMDisplay2& backgroundPlayer();
+    TMMDisplay2* backgroundPlayerIfMade() const;
 
     // The extra-formats window, once a text, font or document was shown.
     TfrmExFormats* exFormats() const;

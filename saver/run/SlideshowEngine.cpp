@@ -2,6 +2,8 @@
 
 #include "common/FileRoutines.h"
 #include "common/PathRoutines.h"
+#include "platform/LinuxDesktopCommandRunner.h"
+#include "platform/LinuxDesktopWallpaper.h"
 #include "platform/PostedMessage.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/effects/FrameList.h"
@@ -9,6 +11,7 @@
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/library/MediaFormats.h"
 #include "saver/media/TMMDisplay2.h"
+#include "saver/run/BackgroundMusic.h"
 #include "saver/run/FileSource.h"
 #include "saver/run/ImageView.h"
 #include "saver/run/PictureCaptionSource.h"
@@ -17,11 +20,15 @@
 #include "saver/run/RunLog.h"
 #include "saver/run/StartupFlags.h"
 #include "saver/run/TdlgScreenSaver.h"
+#include "saver/run/WallpaperChanger.h"
 #include "saver/settings/DataFolderLocator.h"
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QScreen>
 
 namespace orvia {
 
@@ -47,6 +54,7 @@ SlideshowEngine::SlideshowEngine(TSettings& settings, RunFlags& flags, RunMode r
       slideshow_(std::make_unique<Slideshow>(settings_, flags_, *slideshowtimer_, static_cast<SlideshowHost&>(*this),
                                              RandomBelow)) {
     createMessages();
+    createMusic();
 }
 
 SlideshowEngine::~SlideshowEngine() = default;
@@ -59,7 +67,72 @@ void SlideshowEngine::createMessages() {
     messages_->setHandler(Slideshow::kAdvanceNow, [this](const PostedMessage&) { slideshow_->slideshowtimerTimer(); });
 }
 
+void SlideshowEngine::createMusic() {
+    BackgroundMusicHost host;
+    host.slideshowActive = [this] { return flags_.slideshowActive; };
+    host.enabled = [this] { return settings_.BGMusicEnabled; };
+    host.setEnabled = [this](bool on) { settings_.BGMusicEnabled = on; };
+    host.randomOrder = [this] { return settings_.BGMusicRandom; };
+    host.interactive = [this] { return IsInteractive(int(runMode_), flags_.configurationInteractive); };
+    host.slideshowPlaysPlaylist = [this] {
+        return settings_.Mode == FileRecords::kFavoritesMode && favoritesListIsMusicPlaylist();
+    };
+    host.player = [this]() -> TMMDisplay2& { return musicPlayer(); };
+    host.random = RandomBelow;
+    music_ = std::make_unique<BackgroundMusic>(std::move(host));
+}
+
+// At the end of a track the next one starts.
+TMMDisplay2& SlideshowEngine::musicPlayer() {
+    TMMDisplay2& player = filePresenter_->backgroundPlayer();
+    if (musicPlayerHeard_ != &player) {
+        musicPlayerHeard_ = &player;
+        connect(&player, &TMMDisplay2::OnTrackEnded, this, [this] { music_->PlayBGMusic(); });
+    }
+    return player;
+}
+
+void SlideshowEngine::reloadMusicPlaylist() {
+    music_->playlist() = LoadBGMusicFile(dataFolder_, programFolder_);
+}
+
+// Compared by path: two files that do not exist would compare as anything.
+bool SlideshowEngine::favoritesListIsMusicPlaylist() {
+    if (!fileSource_ || dataFolder_.isEmpty()) {
+        return false;
+    }
+    const QString current = fileSource_->bookmarks().GetCurrentBookmarkListFilename();
+    return !current.isEmpty() &&
+           QFileInfo(current).absoluteFilePath() == QFileInfo(MusicPlaylistFile(dataFolder_)).absoluteFilePath();
+}
+
+void SlideshowEngine::CheckBookmarksModeForBGMusicFile() {
+    if (favoritesListIsMusicPlaylist()) {
+        BookmarkChooser& bookmarks = fileSource_->bookmarks();
+        bookmarks.SaveBookmarkfile(bookmarks.GetCurrentBookmarkListFilename());
+        reloadMusicPlaylist();
+    }
+}
+
+void SlideshowEngine::actBGMusicExecute() {
+    if (switchingMusic_) {
+        return;
+    }
+    switchingMusic_ = true;
+    settings_.BGMusicEnabled = !settings_.BGMusicEnabled;
+    if (flags_.slideshowActive) {
+        if (settings_.BGMusicEnabled) {
+            music_->PlayBGMusic();
+        } else {
+            music_->StopBGMusic(filePresenter_->backgroundPlayerIfMade());
+        }
+    }
+    switchingMusic_ = false;
+}
+
 void SlideshowEngine::attachDataModule(TdmTempDB& tables, const QString& dataFolder) {
+    dataFolder_ = dataFolder;
+    reloadMusicPlaylist();
     fileSource_ = std::make_unique<FileSource>(settings_, *formats_, tables, dataFolder,
                                                [this] { return IsInteractive(int(runMode_), false); });
     captionSource_ = std::make_unique<PictureCaptionSource>(*IEFunc_, [this] { return fileSource_->descriptions(); });
@@ -149,6 +222,51 @@ void SlideshowEngine::DeletePOPFile() {
     }
 }
 
+// The pile and the wall keep their composed screen in the pile file.
+QString SlideshowEngine::composedScreenFile() {
+    if (!flags_.slideshowActive || !slideshow_->stage().composedAtScreenSize()) {
+        return {};
+    }
+    return PileOfPixFile();
+}
+
+WallpaperChanger& SlideshowEngine::wallpaperChanger() {
+    if (wallpaperChanger_) {
+        return *wallpaperChanger_;
+    }
+    if (!desktopWallpaper_) {
+        desktopWallpaper_ = std::make_unique<LinuxDesktopWallpaper>(DesktopOfThisSession(),
+                                                                    std::make_unique<LinuxDesktopCommandRunner>());
+    }
+    WallpaperSources sources;
+    sources.rowCount = [this] { return fileCount(); };
+    sources.candidateAt = [this](int row) {
+        TFileRecord record;
+        fileSource_->GridControl().RowToFileRecord(row, record);
+        return WallpaperCandidate{record.FullName, record.Kind};
+    };
+    sources.shownFile = [this] { return fileSource_ ? fileSource_->currentFile().FullName : QString(); };
+    sources.runShownFile = [this] {
+        return flags_.running && isScreenSaverRun() ? fileSource_->currentFile().FullName : QString();
+    };
+    sources.composedScreenFile = [this] { return composedScreenFile(); };
+    sources.imageSupported = [this](const QString& file) { return formats_->CheckImageFormatSupported(file); };
+    sources.convert = [this](const QString& source, const QString& target, QSize screen) {
+        return IEFunc_->CreateResizedCopy(source, target, false, false, false, 2, true, 0, screen.height(),
+                                          screen.width());
+    };
+    sources.screenSize = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    };
+    sources.random = RandomBelow;
+    sources.storedStyle = [this] { return int(settings_.WallpaperStyle); };
+    sources.pointerHidden = [this] { return flags_.running && !settings_.SSToolButton; };
+    wallpaperChanger_ =
+        std::make_unique<WallpaperChanger>(*desktopWallpaper_, std::move(sources), flags_.wallpaperChanged);
+    return *wallpaperChanger_;
+}
+
 int SlideshowEngine::fileCount() {
     return fileSource_ ? fileSource_->GridControl().RowCount() : 0;
 }
@@ -210,6 +328,8 @@ void SlideshowEngine::startPlaying() {
     if (!settings_.SSToolButton) {
         targetView().setCursor(Qt::BlankCursor);
     }
+    CheckBookmarksModeForBGMusicFile();
+    music_->PlayBGMusic();
 }
 
 void SlideshowEngine::stopPlaying() {
@@ -221,10 +341,14 @@ void SlideshowEngine::stopPlaying() {
     }
     hideWarningAndCaptions();
     DeletePOPFile();
+    music_->StopBGMusic(filePresenter_->backgroundPlayerIfMade());
 }
 
-// The wallpaper changer takes its turn here once it exists.
-void SlideshowEngine::changeWallpaper() {}
+void SlideshowEngine::changeWallpaper() {
+    if (fileSource_) {
+        wallpaperChanger().ChangeWallpaper(QString(), false, WallpaperChanger::kStyleFromSettings);
+    }
+}
 
 // ---- The file presenter's host ----
 

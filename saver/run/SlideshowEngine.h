@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DesktopWallpaper.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/run/FilePresenter.h"
 #include "saver/run/ImageView.h"
@@ -20,6 +21,8 @@ class PictureCaptionSource;
 class TIEFunctions;
 class TdlgScreenSaver;
 class TdmTempDB;
+class WallpaperChanger;
+class BackgroundMusic;
 struct RunFlags;
 struct TSettings;
 
@@ -74,6 +77,22 @@ public:
     bool stepDisplay(bool back);
     // Clears the photo pile's work file, so its next photo starts afresh.
     void DeletePOPFile();
+    // The picture of the whole pile or wall while such a run shows one; empty otherwise.
+    QString composedScreenFile();
+
+    // The desktop that takes the wallpaper: the session's own unless another was set
+    // before the changer's first use.
+    void setDesktopWallpaper(std::unique_ptr<DesktopWallpaper> desktop) { desktopWallpaper_ = std::move(desktop); }
+    WallpaperChanger& wallpaperChanger();
+    // The music playlist and its player; read from the data folder with the data module.
+    BackgroundMusic& backgroundMusic() { return *music_; }
+    // Reads the playlist file again, as after the configuration window wrote it.
+    void reloadMusicPlaylist();
+    // A favorites list that is the playlist file is saved and read back as the playlist, so
+    // edits made to it as favorites reach the music.
+    void CheckBookmarksModeForBGMusicFile();
+    // "Play Background Music": switches the music; a running slideshow starts or stops it.
+    void actBGMusicExecute();
     // Files in the current list, and the zero-based place of the current one (-1: none).
     int fileCount() override;
     int currentIndex();
@@ -92,6 +111,9 @@ signals:
 private:
     void createMessages();
     void announcePreviewChange();
+    void createMusic();
+    bool favoritesListIsMusicPlaylist();
+    TMMDisplay2& musicPlayer();
 
     // SlideshowHost
     bool stepPlayOrder(bool back) override;
@@ -128,6 +150,12 @@ private:
     std::unique_ptr<FileSource> fileSource_;
     std::unique_ptr<PictureCaptionSource> captionSource_;
     std::unique_ptr<FilePresenter> filePresenter_;
+    std::unique_ptr<DesktopWallpaper> desktopWallpaper_;
+    std::unique_ptr<WallpaperChanger> wallpaperChanger_;
+    std::unique_ptr<BackgroundMusic> music_;
+    QString dataFolder_;
+    bool switchingMusic_ = false;
+    QPointer<TMMDisplay2> musicPlayerHeard_;  // the player whose track ends the music hears
     MessageTarget* messages_ = nullptr;
     QPointer<ImageView> iePreview_;
     TdlgScreenSaver* screenSaver_ = nullptr;

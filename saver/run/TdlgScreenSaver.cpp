@@ -5,9 +5,11 @@
 #include "common/ShellRoutines.h"
 #include "platform/DialogService.h"
 #include "platform/PlatformState.h"
+#include "platform/PulseSystemMixer.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/imaging/TextDrawing.h"
 #include "saver/media/TMMDisplay2.h"
+#include "saver/run/BackgroundMusic.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/ConfigurationHost.h"
 #include "saver/run/DesktopPlacement.h"
@@ -17,6 +19,7 @@
 #include "saver/run/RunLog.h"
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
+#include "saver/run/WallpaperChanger.h"
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
@@ -50,6 +53,7 @@ constexpr int kButtonTop = 6;
 constexpr int kButtonPanelWidth = 272;
 constexpr int kPointerShowDistance = 20;
 constexpr int kCaptionMargin = 20;
+constexpr int kCentredWallpaper = 1;
 const QString kNoFilesWarning = QStringLiteral(
     "No Files Available!\n\nPlease configure your screen saver by selecting the 'Orvia' icon under Start Menu, "
     "Programs, Orvia.");
@@ -415,7 +419,7 @@ void TdlgScreenSaver::performKeyAction(RunKeyAction action) {
     case RunKeyAction::ClearPile: engine_->DeletePOPFile(); break;
     case RunKeyAction::OpenConfiguration: imgConfigClick(); break;
     case RunKeyAction::ToggleMute: MuteSound(!muted_); break;
-    case RunKeyAction::NextMusicTrack: break;  // for the background music, which comes with its player
+    case RunKeyAction::NextMusicTrack: engine_->backgroundMusic().PlayBGMusic(); break;
     case RunKeyAction::PlayOrPause: playButtonShown() ? imgPlayClick() : imgPauseClick(); break;
     case RunKeyAction::SetAsWallpaper: pkSetasWallpaperClick(); break;
     case RunKeyAction::OpenMakerWebSite: OpenInBrowser(this, engine_->settings().MakerWebSite); break;
@@ -558,8 +562,9 @@ void TdlgScreenSaver::imgExitClick() {
     }
 }
 
-// The wallpaper changer takes the file from here once it exists; the beep confirms the command.
+// The picture on screen goes to the desktop centred; the beep confirms the command.
 void TdlgScreenSaver::pkSetasWallpaperClick() {
+    engine_->wallpaperChanger().SetCurrentWallpaper(kCentredWallpaper);
     Beep();
 }
 
@@ -571,10 +576,26 @@ bool TdlgScreenSaver::toolbarShown() const {
     return !pnlToolbar_->isHidden();
 }
 
-// The run keeps the muted state; the system mixer follows it once the sound layer
-// is connected.
 void TdlgScreenSaver::MuteSound(bool mute) {
     muted_ = mute;
+    if (!mixer_) {
+        mixer_ = std::make_unique<PulseSystemMixer>();
+    }
+    if (mute && !mutedBeforeRun_) {
+        mutedBeforeRun_ = mixer_->muted();
+    }
+    if (!mixer_->setMuted(mute)) {
+        qCInfo(lcRun) << "the sound output's mute could not be set to" << mute;
+    }
+}
+
+// What the run muted is unmuted, unless the output was muted already before the run.
+void TdlgScreenSaver::restoreMuteFromBeforeRun() {
+    if (muted_) {
+        muted_ = false;
+        mixer_->setMuted(mutedBeforeRun_.value_or(false));
+    }
+    mutedBeforeRun_.reset();
 }
 
 void TdlgScreenSaver::hideEvent(QHideEvent* event) {
@@ -593,9 +614,7 @@ void TdlgScreenSaver::FormClose() {
     if (!engine_) {
         return;
     }
-    if (muted_) {
-        MuteSound(false);
-    }
+    restoreMuteFromBeforeRun();
     SetSSRunning(false);
     if (engine_->runMode() == RunMode::Configure) {
         return;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/SystemMixer.h"
 #include "saver/run/DeactivationRule.h"
 #include "saver/run/RunInputMapping.h"
 
 #include <QDialog>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -51,8 +53,13 @@ public:
     void deactivatescreensaver(const RunMessage& message);
     // No password protects a run on this system.
     bool GetPassword() { return true; }
+    // Mutes or unmutes the system's sound output and records whether this run muted it.
+    // Without a sound server nothing changes.
     void MuteSound(bool mute);
     bool muted() const { return muted_; }
+    // The sound server's mixer: the session's own unless another was set before the first
+    // mute request.
+    void setSystemMixer(std::unique_ptr<SystemMixer> mixer) { mixer_ = std::move(mixer); }
     void PositionOnDesktop(bool forRun);
     // Plays the run inside another program's window (xscreensaver's) instead of over the
     // desktop: the run fills that window, takes no input grab and never ends on input, as
@@ -103,6 +110,7 @@ private:
     void ieSSMouseMove(const QPoint& globalPosition);
     void performKeyAction(RunKeyAction action);
     void endRun();
+    void restoreMuteFromBeforeRun();
     void applyViewSettings();
     void setPauseShown(bool pauseShown);
     RunInputState inputState() const;
@@ -130,6 +138,9 @@ private:
     QAction* continuePlaying_ = nullptr;
     QAction* pausePlayback_ = nullptr;
     bool muted_ = false;
+    std::unique_ptr<SystemMixer> mixer_;
+    // The output's mute from before the run's first mute; the end of the run puts it back.
+    std::optional<bool> mutedBeforeRun_;
     bool filterInstalled_ = false;
     QString topText_;
     QString bottomText_;

@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     pointHomeInto(root.path());
     // Idle handling relies on the event dispatcher telling when its queue is empty.
     qputenv("QT_NO_GLIB", "1");
+    // No test reaches the desktop of the session it runs in: a wallpaper stays where it is.
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("DESKTOP_SESSION");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -293,7 +293,7 @@ TEST_F(FileListMenusTest, ARightClickInTheFolderShowsTheFileThenOffersTheFolderC
                                        {"", true, false},
                                        {"Favorites", true, false},
                                        {"", true, false},
-                                       {"Set Image as Wallpaper", false, false},
+                                       {"Set Image as Wallpaper", true, false},
                                        {"File Display", true, false},
                                        {"File Sorting", true, false},
                                        {"File Types", true, false}}));
@@ -319,7 +319,7 @@ TEST_F(FileListMenusTest, ARightClickOnAFavoriteOffersTheListCommands) {
                                        {"Update Favorites List", true, false},
                                        {"Clear All Favorites", true, false},
                                        {"", true, false},
-                                       {"Set Image as Wallpaper", false, false},
+                                       {"Set Image as Wallpaper", true, false},
                                        {"File Display", true, false}}));
     EXPECT_EQ(listed(), (QStringList{"b.png", "a.png", "c.png"}));
 

@@ -784,6 +784,10 @@ TEST_F(ConfigurationTabsTest, TheMusicPlaylistChosenIsWrittenOnOkAndShownAtTheNe
         dataFolder = window.settings().DataPath;
         tabs(window).setCurrentIndex(2);
         control<QCheckBox>(window, "chkBGMusic").setChecked(true);
+        QListWidget& playlist = control<QListWidget>(window, "lbxBGMusic");
+        ASSERT_EQ(playlist.count(), 1) << "without a stored list the program's own track is the playlist";
+        EXPECT_EQ(playlist.item(0)->text(), ORVIA_PROGRAM_DIR "/Background.mp3");
+        QTest::mouseClick(&control<QPushButton>(window, "btnClearSounds"), Qt::LeftButton);
         dialogs.queueDialogResult(QStringList{"/music/a.mp3", "/music/b.ogg"});
         QTest::mouseClick(&control<QPushButton>(window, "btnAddSound"), Qt::LeftButton);
     });
@@ -795,6 +799,17 @@ TEST_F(ConfigurationTabsTest, TheMusicPlaylistChosenIsWrittenOnOkAndShownAtTheNe
         EXPECT_TRUE(control<QCheckBox>(window, "chkBGMusic").isChecked());
         EXPECT_EQ(control<QListWidget>(window, "lbxBGMusic").count(), 2);
     });
+}
+
+// The folder's "pictures" cannot be decoded, so the conversion fails and the user is told.
+TEST_F(ConfigurationTabsTest, ChangeWallpaperNowReportsAPictureItCannotConvert) {
+    confirm([&](TfrmMain& window) {
+        tabs(window).setCurrentIndex(3);
+        QTest::mouseClick(&control<QPushButton>(window, "btnChangeWallpaper"), Qt::LeftButton);
+    });
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.messages().first().text,
+              "An error was encountered setting your wallpaper: Error converting file");
 }
 
 TEST_F(ConfigurationTabsTest, MusicWithoutFilesAsksAndYesKeepsTheWindowOpenForChoosingThem) {

@@ -1,6 +1,7 @@
 #include "saver/run/TdlgScreenSaver.h"
 
 #include "common/RegistryRoutines.h"
+#include "platform/FakeDesktopWallpaper.h"
 #include "platform/FileNameBytes.h"
 #include "platform/PlatformState.h"
 #include "platform/RegistryStore.h"
@@ -12,6 +13,7 @@
 #include "saver/run/RunFlags.h"
 #include "saver/run/SlideshowEngine.h"
 #include "saver/run/StartupFlags.h"
+#include "saver/run/WallpaperChanger.h"
 #include "saver/settings/SettingsTable.h"
 #include "saver/startup/ProgramWindows.h"
 #include "tests/support/PrivateSoundServer.h"
@@ -105,6 +107,22 @@ TEST_F(ScreenSaverRun, ShowsTheFirstPhotoAndStepsAfterTheDelay) {
     EXPECT_EQ(first, grid.RowFilename(0));
     ASSERT_TRUE(test::WaitUntil([&] { return run.engine.fileSource()->currentFile().Filename != first; }));
     EXPECT_EQ(run.engine.fileSource()->currentFile().Filename, grid.RowFilename(1));
+}
+
+TEST_F(ScreenSaverRun, TheRandomWallpaperChangesOnceARunAfterTheFirstPhoto) {
+    WriteRegString(kSettingsKey, "SlideshowDelay", "1");
+    WriteRegString(kSettingsKey, "RandomWallpaper", "TRUE");
+    Run run;
+    auto desktop = std::make_unique<FakeDesktopWallpaper>();
+    const FakeDesktopWallpaper& asked = *desktop;
+    run.engine.setDesktopWallpaper(std::move(desktop));
+    run.start();
+    TKFileDisplayController& grid = run.engine.fileSource()->GridControl();
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return run.engine.fileSource()->currentFile().Filename == grid.RowFilename(2); }));
+    EXPECT_EQ(asked.requests().size(), 1);
+    EXPECT_TRUE(QImage(WallpaperChanger::WallpaperFile()).width() > 0);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(ScreenSaverRun, MouseMovesBeyondTheSensitivityEndTheRun) {
