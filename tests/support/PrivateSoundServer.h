@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QProcess>
+#include <QStandardPaths>
+#include <QString>
 #include <QStringList>
 
 namespace orvia::test {
@@ -30,5 +32,24 @@ private:
                process.exitCode() == 0;
     }
 };
+
+// The default sink's mute as pactl reads it: "yes", "no", or empty when pactl failed.
+inline QString pactlMute() {
+    QProcess pactl;
+    pactl.start("pactl", {"get-sink-mute", "@DEFAULT_SINK@"});
+    if (!pactl.waitForFinished(30000) || pactl.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(pactl.readAllStandardOutput()).trimmed().section(u' ', -1);
+}
+
+inline bool pactlSetMute(bool mute) {
+    return QProcess::execute("pactl", {"set-sink-mute", "@DEFAULT_SINK@", mute ? "1" : "0"}) == 0;
+}
+
+inline bool pulseaudioInstalled() {
+    return !QStandardPaths::findExecutable("pulseaudio").isEmpty() &&
+           !QStandardPaths::findExecutable("pactl").isEmpty();
+}
 
 }  // namespace orvia::test

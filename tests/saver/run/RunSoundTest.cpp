@@ -23,24 +23,9 @@
 namespace orvia {
 namespace {
 
-// The default sink's mute as pactl reads it: "yes", "no", or empty when pactl failed.
-QString pactlMute() {
-    QProcess pactl;
-    pactl.start("pactl", {"get-sink-mute", "@DEFAULT_SINK@"});
-    if (!pactl.waitForFinished(30000) || pactl.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(pactl.readAllStandardOutput()).trimmed().section(u' ', -1);
-}
-
-bool pactlSetMute(bool mute) {
-    return QProcess::execute("pactl", {"set-sink-mute", "@DEFAULT_SINK@", mute ? "1" : "0"}) == 0;
-}
-
-bool pulseaudioInstalled() {
-    return !QStandardPaths::findExecutable("pulseaudio").isEmpty() &&
-           !QStandardPaths::findExecutable("pactl").isEmpty();
-}
+using test::pactlMute;
+using test::pactlSetMute;
+using test::pulseaudioInstalled;
 
 QString PhotoFolder(int count) {
     const QString folder = test::freshFolder(QStringLiteral("sound-run-photos"));
