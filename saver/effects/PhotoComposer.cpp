@@ -1,6 +1,7 @@
 #include "saver/effects/PhotoComposer.h"
 
 #include "saver/effects/EffectsLog.h"
+#include "saver/imaging/BoxBlur.h"
 #include "saver/imaging/ImageProcessing.h"
 #include "saver/imaging/PictureFrames.h"
 #include "saver/imaging/Resample.h"
@@ -31,31 +32,9 @@ QImage withPrintBorder(const QImage& photo) {
     return print;
 }
 
-// One running-sum box blur over `length` values `step` apart, at `radius`.
-void boxBlur(int* values, int length, std::ptrdiff_t step, int radius, std::vector<int>& line) {
-    line.clear();
-    for (int i = 0; i < length; ++i) {
-        line.push_back(values[i * step]);
-    }
-    const int window = 2 * radius + 1;
-    int sum = 0;
-    for (int i = 0; i < std::min(radius, length); ++i) {
-        sum += line[std::size_t(i)];
-    }
-    for (int i = 0; i < length; ++i) {
-        if (i + radius < length) {
-            sum += line[std::size_t(i + radius)];
-        }
-        values[i * step] = sum / window;
-        if (i - radius >= 0) {
-            sum -= line[std::size_t(i - radius)];
-        }
-    }
-}
-
 void blurPasses(int* values, int length, std::ptrdiff_t step, int boxRadius, std::vector<int>& line) {
     for (int pass = 0; pass < kBlurPasses; ++pass) {
-        boxBlur(values, length, step, boxRadius, line);
+        BoxBlurPass(values, length, step, boxRadius, line);
     }
 }
 

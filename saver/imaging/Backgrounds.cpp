@@ -1,6 +1,7 @@
 #include "saver/imaging/Backgrounds.h"
 
 #include "platform/OrviaError.h"
+#include "saver/imaging/BoxBlur.h"
 #include "saver/imaging/ImagingLog.h"
 
 #include <QImageReader>
@@ -19,26 +20,12 @@ QColor paintColour(TColor colour) {
     return result.isValid() ? result : QColor(Qt::transparent);
 }
 
-// One pass of a running-sum box blur along rows (`step` 1) or columns (`step` the line
+// One box blur pass along each of `lines` rows (`step` 1) or columns (`step` the line
 // length) of an alpha mask.
 void boxBlurPass(std::vector<int>& mask, int length, int lines, int step, int lineStep, int radius) {
-    std::vector<int> line(static_cast<std::size_t>(length));
-    const int window = 2 * radius + 1;
+    std::vector<int> scratch;
     for (int l = 0; l < lines; ++l) {
-        int* values = mask.data() + std::size_t(l) * lineStep;
-        for (int i = 0; i < length; ++i) {
-            line[i] = values[std::size_t(i) * step];
-        }
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i) {
-            sum += (i >= 0 && i < length) ? line[i] : 0;
-        }
-        for (int i = 0; i < length; ++i) {
-            values[std::size_t(i) * step] = sum / window;
-            const int leaving = i - radius;
-            const int entering = i + radius + 1;
-            sum += (entering < length ? line[entering] : 0) - (leaving >= 0 ? line[leaving] : 0);
-        }
+        BoxBlurPass(mask.data() + std::size_t(l) * lineStep, length, step, radius, scratch);
     }
 }
 
