@@ -304,6 +304,10 @@ TEST_F(TfrmMainDialogsTest, F5ListsTheFolderAgainAndEscIsCancel) {
 TEST_F(TfrmMainDialogsTest, ArrowsStepThePreviewSlideshowAndNumpadZeroReloads) {
     WriteRegString(kSettingsKey, "LastDir", photoFolder(3));
     WriteRegString(kSettingsKey, "SlideshowDirection", "0");
+    // Full screen display only, as the grid shows its files in cells and not in the preview;
+    // a minute between steps, so that only the keys move the slideshow while the test looks at it.
+    WriteRegString(kSettingsKey, "SlideshowMode", "1000");
+    WriteRegString(kSettingsKey, "SlideshowDelay", "20");
     Run run;
     run.show();
     run.release(Qt::Key_S);
@@ -312,7 +316,10 @@ TEST_F(TfrmMainDialogsTest, ArrowsStepThePreviewSlideshowAndNumpadZeroReloads) {
     run.release(Qt::Key_Right);
     ASSERT_TRUE(test::WaitUntil([&] { return run.source().currentFile().Filename != first; }));
     run.release(Qt::Key_Left);
-    ASSERT_TRUE(test::WaitUntil([&] { return run.source().currentFile().Filename == first; }));
+    // Numpad 0 during a load or a transition leaves the file on screen as it is, so the reload
+    // waits for the step back to be shown in full.
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return run.source().currentFile().Filename == first && !run.window.slideshow().IsBusy(); }));
     run.preview().clear();
     run.release(Qt::Key_0, Qt::KeypadModifier);
     EXPECT_TRUE(test::WaitUntil([&] { return run.preview().hasImage() && !flags().loading; }))
