@@ -7,11 +7,24 @@
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 #include <pulse/operation.h>
+#include <pulse/subscribe.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/volume.h>
 #include <QDeadlineTimer>
+#include <QObject>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
 namespace orvia {
+
+// What the mixer reads of the default sink in one request.
+struct PulseSinkState {
+    bool found = false;
+    bool mute = false;
+    pa_cvolume volume{};
+    pa_channel_map channels{};
+};
 
 namespace {
 
@@ -41,10 +54,72 @@ QString noAnswerText() {
     return QStringLiteral("the sound server did not answer within %1 ms").arg(kAnswerTimeout.count());
 }
 
-void onSinkInfo(pa_context*, const pa_sink_info* info, int, void* mute) {
+void onSinkInfo(pa_context*, const pa_sink_info* info, int, void* state) {
     if (info != nullptr) {
-        *static_cast<std::optional<bool>*>(mute) = info->mute != 0;
+        auto* sink = static_cast<PulseSinkState*>(state);
+        sink->found = true;
+        sink->mute = info->mute != 0;
+        sink->volume = info->volume;
+        sink->channels = info->channel_map;
     }
+}
+
+int stepsOf(pa_volume_t volume) {
+    const pa_volume_t capped = std::min<pa_volume_t>(volume, PA_VOLUME_NORM);
+    return int((quint64(capped) * SystemMixer::kFullVolume + PA_VOLUME_NORM / 2) / PA_VOLUME_NORM);
+}
+
+pa_volume_t volumeOf(int steps) {
+    const int bounded = std::clamp(steps, 0, SystemMixer::kFullVolume);
+    return pa_volume_t((quint64(bounded) * PA_VOLUME_NORM + SystemMixer::kFullVolume / 2) / SystemMixer::kFullVolume);
+}
+
+enum class Side { Left, Right, Both };
+
+// A channel that is neither left nor right (mono, centre, bass) counts on both sides.
+Side sideOf(pa_channel_position_t position) {
+    switch (position) {
+    case PA_CHANNEL_POSITION_FRONT_LEFT:
+    case PA_CHANNEL_POSITION_REAR_LEFT:
+    case PA_CHANNEL_POSITION_FRONT_LEFT_OF_CENTER:
+    case PA_CHANNEL_POSITION_SIDE_LEFT:
+    case PA_CHANNEL_POSITION_TOP_FRONT_LEFT:
+    case PA_CHANNEL_POSITION_TOP_REAR_LEFT: return Side::Left;
+    case PA_CHANNEL_POSITION_FRONT_RIGHT:
+    case PA_CHANNEL_POSITION_REAR_RIGHT:
+    case PA_CHANNEL_POSITION_FRONT_RIGHT_OF_CENTER:
+    case PA_CHANNEL_POSITION_SIDE_RIGHT:
+    case PA_CHANNEL_POSITION_TOP_FRONT_RIGHT:
+    case PA_CHANNEL_POSITION_TOP_REAR_RIGHT: return Side::Right;
+    default: return Side::Both;
+    }
+}
+
+ChannelVolumes sidesOf(const PulseSinkState& sink) {
+    ChannelVolumes sides;
+    for (int channel = 0; channel < sink.volume.channels; ++channel) {
+        const Side side = sideOf(sink.channels.map[channel]);
+        const int steps = stepsOf(sink.volume.values[channel]);
+        if (side != Side::Right) {
+            sides.left = std::max(sides.left, steps);
+        }
+        if (side != Side::Left) {
+            sides.right = std::max(sides.right, steps);
+        }
+    }
+    return sides;
+}
+
+pa_cvolume withSides(const PulseSinkState& sink, ChannelVolumes sides) {
+    pa_cvolume volume = sink.volume;
+    for (int channel = 0; channel < volume.channels; ++channel) {
+        const Side side = sideOf(sink.channels.map[channel]);
+        const int steps = side == Side::Left    ? sides.left
+                          : side == Side::Right ? sides.right
+                                                : std::max(sides.left, sides.right);
+        volume.values[channel] = volumeOf(steps);
+    }
+    return volume;
 }
 
 void onSuccess(pa_context*, int success, void* succeeded) {
@@ -170,42 +245,136 @@ bool PulseSystemMixer::available() {
     return connected() != nullptr;
 }
 
-std::optional<bool> PulseSystemMixer::muted() {
+std::optional<PulseSinkState> PulseSystemMixer::defaultSink(const char* purpose) {
     Connection* connection = connected();
     if (connection == nullptr) {
         return std::nullopt;
     }
-    std::optional<bool> mute;
+    PulseSinkState sink;
     QString error;
     const bool answered = connection->finish(
-        pa_context_get_sink_info_by_name(connection->context(), kDefaultSink, onSinkInfo, &mute), error);
-    if (!answered || !mute) {
-        reportFailure(QStringLiteral("cannot read the mute of the default output: %1")
-                          .arg(answered ? connection->errorText() : error));
+        pa_context_get_sink_info_by_name(connection->context(), kDefaultSink, onSinkInfo, &sink), error);
+    if (!answered || !sink.found) {
+        reportFailure(QStringLiteral("cannot read the %1 of the default output: %2")
+                          .arg(QLatin1String(purpose), answered ? connection->errorText() : error));
         connection_.reset();  // the next call starts from a fresh connection, whatever went wrong with this one
         return std::nullopt;
     }
-    return mute;
+    return sink;
+}
+
+std::optional<bool> PulseSystemMixer::muted() {
+    const std::optional<PulseSinkState> sink = defaultSink("mute");
+    return sink ? std::optional<bool>(sink->mute) : std::nullopt;
+}
+
+std::optional<ChannelVolumes> PulseSystemMixer::volume() {
+    const std::optional<PulseSinkState> sink = defaultSink("volume");
+    return sink ? std::optional<ChannelVolumes>(sidesOf(*sink)) : std::nullopt;
+}
+
+bool PulseSystemMixer::setVolume(ChannelVolumes volumes) {
+    const std::optional<PulseSinkState> sink = defaultSink("volume");
+    if (!sink) {
+        return false;
+    }
+    const pa_cvolume wanted = withSides(*sink, volumes);
+    return request(QStringLiteral("set the volume of"), [&wanted](pa_context* context, bool& succeeded) {
+        return pa_context_set_sink_volume_by_name(context, kDefaultSink, &wanted, onSuccess, &succeeded);
+    });
 }
 
 bool PulseSystemMixer::setMuted(bool mute) {
+    return request(
+        mute ? QStringLiteral("mute") : QStringLiteral("unmute"), [mute](pa_context* context, bool& succeeded) {
+            return pa_context_set_sink_mute_by_name(context, kDefaultSink, mute ? 1 : 0, onSuccess, &succeeded);
+        });
+}
+
+bool PulseSystemMixer::request(const QString& what,
+                               const std::function<pa_operation*(pa_context*, bool& succeeded)>& start) {
     Connection* connection = connected();
     if (connection == nullptr) {
         return false;
     }
     bool succeeded = false;
     QString error;
-    const bool answered = connection->finish(
-        pa_context_set_sink_mute_by_name(connection->context(), kDefaultSink, mute ? 1 : 0, onSuccess, &succeeded),
-        error);
+    const bool answered = connection->finish(start(connection->context(), succeeded), error);
     if (!answered || !succeeded) {
-        reportFailure(QStringLiteral("cannot %1 the default output: %2")
-                          .arg(mute ? QStringLiteral("mute") : QStringLiteral("unmute"),
-                               answered ? connection->errorText() : error));
+        reportFailure(
+            QStringLiteral("cannot %1 the default output: %2").arg(what, answered ? connection->errorText() : error));
         connection_.reset();
         return false;
     }
     return true;
+}
+
+// A connection of its own on a thread of libpulse's that stays open and hands every
+// change of a sink to the thread that started the watch, through its event loop.
+class PulseSystemMixer::Watch {
+public:
+    explicit Watch(std::function<void()> changed) : changed_(std::move(changed)) {
+        loop_.reset(pa_threaded_mainloop_new());
+        if (loop_ == nullptr) {
+            return;
+        }
+        context_.reset(pa_context_new(pa_threaded_mainloop_get_api(loop_.get()), "Orvia"));
+        if (context_ == nullptr) {
+            return;
+        }
+        pa_context_set_state_callback(context_.get(), onState, nullptr);
+        pa_context_set_subscribe_callback(context_.get(), onEvent, this);
+        if (pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+            pa_threaded_mainloop_start(loop_.get()) < 0) {
+            qCInfo(lcMixer) << "no sound server to watch:" << pa_strerror(pa_context_errno(context_.get()));
+        }
+    }
+    // The loop's thread ends before the context goes, so no callback runs afterwards; a
+    // change already handed over is dropped with the receiver.
+    ~Watch() {
+        if (loop_ != nullptr) {
+            pa_threaded_mainloop_stop(loop_.get());
+        }
+    }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+private:
+    struct ThreadedMainloopFree {
+        void operator()(pa_threaded_mainloop* loop) const { pa_threaded_mainloop_free(loop); }
+    };
+
+    static void onState(pa_context* context, void*) {
+        if (pa_context_get_state(context) == PA_CONTEXT_READY) {
+            // The server's events also tell when another sink becomes the default.
+            pa_operation* subscribing = pa_context_subscribe(
+                context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
+                nullptr);
+            if (subscribing != nullptr) {
+                pa_operation_unref(subscribing);
+            }
+        }
+    }
+
+    static void onEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, void* self) {
+        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_CHANGE) {
+            auto* watch = static_cast<Watch*>(self);
+            QMetaObject::invokeMethod(&watch->receiver_, watch->changed_, Qt::QueuedConnection);
+        }
+    }
+
+    std::function<void()> changed_;
+    QObject receiver_;  // lives in the thread that started the watch
+    // Declared in this order so that the context goes before its loop.
+    std::unique_ptr<pa_threaded_mainloop, ThreadedMainloopFree> loop_;
+    std::unique_ptr<pa_context, ContextRelease> context_;
+};
+
+void PulseSystemMixer::watchChanges(std::function<void()> changed) {
+    watch_.reset();
+    if (changed) {
+        watch_ = std::make_unique<Watch>(std::move(changed));
+    }
 }
 
 }  // namespace orvia

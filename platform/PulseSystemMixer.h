@@ -3,7 +3,16 @@
 #include "platform/SystemMixer.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+
+struct pa_context;
+struct pa_operation;
+
+namespace orvia {
+struct PulseSinkState;
+}
 
 namespace orvia {
 
@@ -22,15 +31,25 @@ public:
     bool available() override;
     std::optional<bool> muted() override;
     bool setMuted(bool mute) override;
+    std::optional<ChannelVolumes> volume() override;
+    bool setVolume(ChannelVolumes volumes) override;
+    void watchChanges(std::function<void()> changed) override;
 
 private:
     class Connection;
+    class Watch;
 
     // The open connection, or null when no server answers.
     Connection* connected();
+    // The default sink's mute, volume and channels, read for `purpose`; nullopt when that failed.
+    std::optional<PulseSinkState> defaultSink(const char* purpose);
+    // Starts a change of the default output with `start` and waits for its answer; `what`
+    // names the change in the log line of a failure.
+    bool request(const QString& what, const std::function<pa_operation*(pa_context*, bool& succeeded)>& start);
     void reportFailure(const QString& what);
 
     std::unique_ptr<Connection> connection_;
+    std::unique_ptr<Watch> watch_;
     bool failureReported_ = false;
 };
 

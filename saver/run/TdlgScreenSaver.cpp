@@ -578,24 +578,49 @@ bool TdlgScreenSaver::toolbarShown() const {
 
 void TdlgScreenSaver::MuteSound(bool mute) {
     muted_ = mute;
+    try {
+        if (mute && !mutedBeforeRun_) {
+            mutedBeforeRun_ = activeMixer().value(TMixerControlType::mtAudioMute, MixerChannel::Left) != 0;
+        }
+        setMuteControl(mute);
+    } catch (const std::exception& error) {
+        qCInfo(lcRun) << "the sound output's mute could not be set to" << mute << "-" << error.what();
+    }
+}
+
+TMidiMixer& TdlgScreenSaver::activeMixer() {
+    if (!mixerDevice_) {
+        mixerDevice_ = std::make_unique<PulseSystemMixer>();
+    }
     if (!mixer_) {
-        mixer_ = std::make_unique<PulseSystemMixer>();
+        mixer_ = std::make_unique<TMidiMixer>(*mixerDevice_, false, -2);
     }
-    if (mute && !mutedBeforeRun_) {
-        mutedBeforeRun_ = mixer_->muted();
-    }
-    if (!mixer_->setMuted(mute)) {
-        qCInfo(lcRun) << "the sound output's mute could not be set to" << mute;
-    }
+    mixer_->setActive(true);
+    return *mixer_;
+}
+
+void TdlgScreenSaver::setMuteControl(bool mute) {
+    TMidiMixer& mixer = activeMixer();
+    const TMixerControlType control = TMixerControlType::mtAudioMute;
+    const int value = mute ? mixer.maximum(control) : mixer.minimum(control);
+    mixer.setValue(control, MixerChannel::Right, value);
+    mixer.setValue(control, MixerChannel::Left, value);
 }
 
 // What the run muted is unmuted, unless the output was muted already before the run.
 void TdlgScreenSaver::restoreMuteFromBeforeRun() {
     if (muted_) {
         muted_ = false;
-        mixer_->setMuted(mutedBeforeRun_.value_or(false));
+        try {
+            setMuteControl(mutedBeforeRun_.value_or(false));
+        } catch (const std::exception& error) {
+            qCInfo(lcRun) << "the sound output's mute could not be put back -" << error.what();
+        }
     }
     mutedBeforeRun_.reset();
+    if (mixer_) {
+        mixer_->setActive(false);
+    }
 }
 
 void TdlgScreenSaver::hideEvent(QHideEvent* event) {

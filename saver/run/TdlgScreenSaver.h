@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SystemMixer.h"
+#include "saver/media/TMidiMixer.h"
 #include "saver/run/DeactivationRule.h"
 #include "saver/run/RunInputMapping.h"
 
@@ -57,9 +58,9 @@ public:
     // Without a sound server nothing changes.
     void MuteSound(bool mute);
     bool muted() const { return muted_; }
-    // The sound server's mixer: the session's own unless another was set before the first
-    // mute request.
-    void setSystemMixer(std::unique_ptr<SystemMixer> mixer) { mixer_ = std::move(mixer); }
+    // The sound server whose output the mixer component mutes: the session's own unless
+    // another was set before the first mute request.
+    void setSystemMixer(std::unique_ptr<SystemMixer> device) { mixerDevice_ = std::move(device); }
     void PositionOnDesktop(bool forRun);
     // Plays the run inside another program's window (xscreensaver's) instead of over the
     // desktop: the run fills that window, takes no input grab and never ends on input, as
@@ -111,6 +112,10 @@ private:
     void performKeyAction(RunKeyAction action);
     void endRun();
     void restoreMuteFromBeforeRun();
+    // The mixer component, opened; EMMError or another exception when it cannot be.
+    TMidiMixer& activeMixer();
+    // Sets the mute control of the right and then of the left channel.
+    void setMuteControl(bool mute);
     void applyViewSettings();
     void setPauseShown(bool pauseShown);
     RunInputState inputState() const;
@@ -138,7 +143,8 @@ private:
     QAction* continuePlaying_ = nullptr;
     QAction* pausePlayback_ = nullptr;
     bool muted_ = false;
-    std::unique_ptr<SystemMixer> mixer_;
+    std::unique_ptr<SystemMixer> mixerDevice_;
+    std::unique_ptr<TMidiMixer> mixer_;
     // The output's mute from before the run's first mute; the end of the run puts it back.
     std::optional<bool> mutedBeforeRun_;
     bool filterInstalled_ = false;

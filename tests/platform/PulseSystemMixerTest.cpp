@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -72,6 +73,52 @@ TEST_F(PulseSystemMixerTest, FindsTheServerAgainAfterARestart) {
     EXPECT_EQ(pactlMute(), "yes");
 }
 
+// The default sink's volume per channel as pactl reads it, such as "50%,100%".
+QString pactlVolumePercents() {
+    QProcess pactl;
+    pactl.start("pactl", {"get-sink-volume", "@DEFAULT_SINK@"});
+    if (!pactl.waitForFinished(30000) || pactl.exitCode() != 0) {
+        return {};
+    }
+    const QString firstLine = QString::fromUtf8(pactl.readAllStandardOutput()).section(u'\n', 0, 0);
+    QStringList percents;
+    for (const QString& field : firstLine.split(u' ', Qt::SkipEmptyParts)) {
+        if (field.endsWith(u'%')) {
+            percents.append(field);
+        }
+    }
+    return percents.join(u',');
+}
+
+TEST_F(PulseSystemMixerTest, SetsAndReadsTheVolumeOfEachSide) {
+    PulseSystemMixer mixer;
+    ASSERT_TRUE(mixer.setVolume({.left = SystemMixer::kFullVolume / 2, .right = SystemMixer::kFullVolume}));
+    EXPECT_EQ(pactlVolumePercents(), "50%,100%");
+    ASSERT_EQ(QProcess::execute("pactl", {"set-sink-volume", "@DEFAULT_SINK@", "25%", "150%"}), 0);
+    const std::optional<ChannelVolumes> volume = mixer.volume();
+    ASSERT_TRUE(volume);
+    EXPECT_NEAR(volume->left, SystemMixer::kFullVolume / 4, 1);
+    EXPECT_EQ(volume->right, SystemMixer::kFullVolume) << "louder than normal reads as full";
+    ASSERT_TRUE(mixer.setVolume({.left = SystemMixer::kFullVolume, .right = SystemMixer::kFullVolume}));
+}
+
+TEST_F(PulseSystemMixerTest, TellsOfEveryChangeAnotherProgramMakes) {
+    PulseSystemMixer mixer;
+    int changes = 0;
+    mixer.watchChanges([&changes] { ++changes; });
+    // The watch connects in the background: the mute is changed until a change is told.
+    bool mute = false;
+    EXPECT_TRUE(test::WaitUntil([&] {
+        mute = !mute;
+        return pactlSetMute(mute) && changes > 0;
+    }));
+    mixer.watchChanges({});
+    const int told = changes;
+    ASSERT_TRUE(pactlSetMute(!mute));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes, told) << "no call once the watch has stopped";
+}
+
 // Sets the environment so that libpulse finds no working server, and counts the mixer's log lines.
 class NoSoundServer : public ::testing::Test {
 protected:
@@ -96,6 +143,8 @@ protected:
         EXPECT_EQ(mixer.muted(), std::nullopt);
         EXPECT_LT(clock.restart(), 3000);
         EXPECT_FALSE(mixer.setMuted(true));
+        EXPECT_LT(clock.restart(), 3000);
+        EXPECT_EQ(mixer.volume(), std::nullopt);
         EXPECT_LT(clock.restart(), 3000);
     }
 
