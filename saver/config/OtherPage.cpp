@@ -245,12 +245,6 @@ QWidget* OtherPage::makeWallpaperGroup() {
     changeNow->setToolTip(QStringLiteral("Sets a random picture of your files as the desktop wallpaper now"));
     connect(changeNow, &QPushButton::clicked, this,
             [this] { emit changeWallpaperRequested(cmbWallpaperStyle_->currentData().toInt()); });
-    // A random wallpaper needs a style; stretching suits pictures of any size.
-    connect(chkRandomWallpaper_, &QCheckBox::toggled, this, [this](bool on) {
-        if (on && cmbWallpaperStyle_->currentIndex() < 0) {
-            cmbWallpaperStyle_->setCurrentIndex(cmbWallpaperStyle_->findData(2));
-        }
-    });
     layout->addWidget(chkRandomWallpaper_);
     layout->addLayout(Row({new QLabel(QStringLiteral("Wallpaper Style:")), cmbWallpaperStyle_, changeNow}));
     return group;

@@ -199,6 +199,9 @@ void TdlgScreenSaver::buildControls() {
     popSS_->addSeparator();
     connect(popSS_->addAction(QStringLiteral("Set as Wallpaper")), &QAction::triggered, this,
             &TdlgScreenSaver::pkSetasWallpaperClick);
+    playMusic_ = popSS_->addAction(QStringLiteral("Play Background Music"));
+    playMusic_->setCheckable(true);
+    connect(playMusic_, &QAction::triggered, this, [this] { engine_->actBGMusicExecute(); });
     popSS_->addSeparator();
     connect(popSS_->addAction(QStringLiteral("Configure Orvia")), &QAction::triggered, this,
             &TdlgScreenSaver::imgConfigClick);
@@ -477,6 +480,7 @@ void TdlgScreenSaver::popSSPopup(const QPoint& at) {
     flags().popupOpen = true;
     continuePlaying_->setVisible(playButtonShown());
     pausePlayback_->setVisible(!imgPause_->isHidden());
+    playMusic_->setChecked(engine_->settings().BGMusicEnabled);
     popSS_->popup(at);
 }
 

@@ -87,6 +87,8 @@ public:
     bool playButtonShown() const;
     bool toolbarShown() const;
     QMenu& popSS() { return *popSS_; }
+    // Opens the pop-up menu at `at`, its items as the run stands.
+    void popSSPopup(const QPoint& at);
 
     // Hides the pointer over the view after a new file, unless the toolbar is shown.
     void fileChanged();
@@ -106,7 +108,6 @@ private:
     void FormClose();
     void storeFilePosition(int position);
     void CommenceTimerTimer();
-    void popSSPopup(const QPoint& at);
     void ieSSMouseDown(Qt::MouseButton button, const QPoint& at);
     void ieSSMouseMove(const QPoint& globalPosition);
     void performKeyAction(RunKeyAction action);
@@ -142,6 +143,7 @@ private:
     QSize hostSize_;
     QAction* continuePlaying_ = nullptr;
     QAction* pausePlayback_ = nullptr;
+    QAction* playMusic_ = nullptr;
     bool muted_ = false;
     std::unique_ptr<SystemMixer> mixerDevice_;
     std::unique_ptr<TMidiMixer> mixer_;

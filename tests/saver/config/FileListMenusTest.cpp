@@ -9,6 +9,7 @@
 #include "saver/config/TfrmMain.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/library/TdmTempDB.h"
+#include "saver/run/BackgroundMusic.h"
 #include "saver/run/FileSource.h"
 #include "saver/run/RunFlags.h"
 #include "saver/run/SlideshowEngine.h"
@@ -355,6 +356,28 @@ TEST_F(FileListMenusTest, DeleteOnTheGridRemovesTheSelectedFavoritesOnly) {
     QTest::keyClick(&grid(), Qt::Key_B, Qt::AltModifier);
     EXPECT_EQ(listed(), QStringList{"c.png"}) << "Alt+B is \"Remove from Favorites\"";
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The music playlist opened as the favorites list is edited there; the next slideshow
+// saves the list and the music plays what it holds now.
+TEST_F(FileListMenusTest, TheMusicPlaylistEditedAsFavoritesReachesTheMusicWhenASlideshowStarts) {
+    const QString data = settings().DataPath;
+    const QStringList tracks{folder + "/a.png", folder + "/b.png", folder + "/c.png"};
+    SaveBGMusicFile(data, tracks);
+    ClickIndicator(page().rdbFavorites());
+    ASSERT_TRUE(source().bookmarks().ChooseBookmarkFile(MusicPlaylistFile(data)));
+    ASSERT_EQ(listed(), (QStringList{"a.png", "b.png", "c.png"}));
+    chooseOnRow(1, QStringLiteral("Remove from Favorites"));
+    SlideshowEngine& engine = run->window.engine();
+    engine.reloadMusicPlaylist();
+    ASSERT_EQ(engine.backgroundMusic().playlist(), tracks) << "the edit is not saved yet";
+
+    QTest::keyRelease(&run->window, Qt::Key_S);
+    ASSERT_TRUE(RunFlags::Process().slideshowActive);
+    const QStringList edited{folder + "/a.png", folder + "/c.png"};
+    EXPECT_EQ(LoadBGMusicFile(data, QStringLiteral(ORVIA_PROGRAM_DIR "/")), edited);
+    EXPECT_EQ(engine.backgroundMusic().playlist(), edited);
+    QTest::keyRelease(&run->window, Qt::Key_Escape);
 }
 
 TEST_F(FileListMenusTest, EachSourceShowsItsOwnCommands) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -255,9 +256,23 @@ TEST_F(MusicTest, ARunPlaysTheMusicAndMakesWayForAVideo) {
     EXPECT_TRUE(musicIs(first, TMMDisplay2::DeviceMode::Playing));
     run.key('N');
     EXPECT_TRUE(musicIs(second, TMMDisplay2::DeviceMode::Playing));
-    run.engine.actBGMusicExecute();
+    // The run's pop-up menu switches the music off and on again.
+    const auto chooseMusicItem = [&run] {
+        run.screenSaver.popSSPopup(run.screenSaver.geometry().center());
+        QMenu& menu = run.screenSaver.popSS();
+        const QList<QAction*> items = menu.actions();
+        const auto item = std::find_if(items.begin(), items.end(),
+                                       [](QAction* action) { return action->text() == "Play Background Music"; });
+        const bool wasChecked = item != items.end() && (*item)->isChecked();
+        menu.close();
+        if (item != items.end()) {
+            (*item)->trigger();
+        }
+        return wasChecked;
+    };
+    EXPECT_TRUE(chooseMusicItem()) << "the item shows the music on";
     EXPECT_TRUE(test::WaitUntil([&] { return music->mode() != TMMDisplay2::DeviceMode::Playing; }));
-    run.engine.actBGMusicExecute();
+    EXPECT_FALSE(chooseMusicItem()) << "the item shows the music off";
     EXPECT_TRUE(musicIs(first, TMMDisplay2::DeviceMode::Playing)) << "switched on again, the next track plays";
     run.key(VK_ESCAPE);
     EXPECT_TRUE(test::WaitUntil([&] { return music->mode() != TMMDisplay2::DeviceMode::Playing; }))
