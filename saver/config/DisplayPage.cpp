@@ -1,6 +1,6 @@
 #include "saver/config/DisplayPage.h"
 
-#include "saver/config/PageHeader.h"
+#include "saver/config/TKHeaderPanel2.h"
 #include "saver/config/SettingBindings.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ QGroupBox* MakeAboutGroup(QLabel*& version) {
 
 DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeHeaderBand(QStringLiteral("  Screen Saver Display")));
+    layout->addWidget(new TKHeaderPanel2(QStringLiteral("  Screen Saver Display")));
     auto* modes = new QGroupBox(QStringLiteral("Display one of the following modes (at random):"));
     auto* grid = new QGridLayout(modes);
     for (int mode = 0; mode < kModeCount; ++mode) {

@@ -1,6 +1,6 @@
 #include "saver/config/FolderBox.h"
 
-#include "platform/DialogService.h"
+#include "saver/config/TBrowseFolder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -77,15 +77,14 @@ void FolderBox::setIncludeSubFolders(bool include) {
 }
 
 void FolderBox::btnDirBrowseClick() {
-    FolderDialogRequest request;
-    request.title = QStringLiteral("Choose a folder containing multimedia files:");
-    request.folder = folder();
-    const std::optional<QString> chosen = DialogService::current().chooseFolder(this, request);
-    if (!chosen) {
+    TBrowseFolder browser;
+    browser.Title = QStringLiteral("Choose a folder containing multimedia files:");
+    browser.InitialDir = folder();
+    if (!browser.Execute(this)) {
         return;
     }
-    setFolder(*chosen);
-    emit folderChosen(*chosen);
+    setFolder(browser.Path());
+    emit folderChosen(browser.Path());
 }
 
 void FolderBox::treeFolderChosen(const QModelIndex& index) {

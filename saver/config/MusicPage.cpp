@@ -1,8 +1,8 @@
 #include "saver/config/MusicPage.h"
 
 #include "platform/DialogService.h"
-#include "saver/config/PageHeader.h"
 #include "saver/config/SettingBindings.h"
+#include "saver/config/TKHeaderPanel2.h"
 #include "saver/settings/TSettings.h"
 
 #include <QCheckBox>
@@ -15,6 +15,8 @@
 namespace orvia {
 
 namespace {
+
+constexpr int kSwitchIndent = 8;
 
 const QString kKnownSoundMasks =
     QStringLiteral("*.aif;*.aifc;*.aiff;*.au;*.midi;*.mid;*.mp2;*.mp3;*.mpa;*.ra;*.rmi;*.snd;*.wav;*.wma;");
@@ -31,13 +33,20 @@ QString SoundFilter(const QString& soundFormats) {
 
 MusicPage::MusicPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeHeaderBand(QStringLiteral("  Screen Saver Background Music")));
+    // The two switches sit in the header panel, which ends 4 pixels below the last one shown.
+    pnlHeader_ = new TKHeaderPanel2(QStringLiteral("  Screen Saver Background Music"));
+    pnlHeader_->setObjectName(QStringLiteral("pnlHeader"));
+    auto* switches = new QWidget;
+    auto* switchRows = new QVBoxLayout(switches);
+    switchRows->setContentsMargins(kSwitchIndent, 4, 0, 4);
     chkBGMusic_ = new QCheckBox(QStringLiteral("Play music while screen saver is active"));
     chkBGMusic_->setObjectName(QStringLiteral("chkBGMusic"));
     chkMuteSystemDuringSS_ = new QCheckBox(QStringLiteral("Disable all system sounds"));
     chkMuteSystemDuringSS_->setObjectName(QStringLiteral("chkMuteSystemDuringSS"));
-    layout->addWidget(chkBGMusic_);
-    layout->addWidget(chkMuteSystemDuringSS_);
+    switchRows->addWidget(chkBGMusic_);
+    switchRows->addWidget(chkMuteSystemDuringSS_);
+    pnlHeader_->setBody(switches);
+    layout->addWidget(pnlHeader_);
 
     auto* playlistLabel = new QLabel(QStringLiteral("Music Playlist:"));
     lbxBGMusic_ = new QListWidget;

@@ -11,6 +11,7 @@ class QPushButton;
 namespace orvia {
 
 class SettingBindings;
+class TKHeaderPanel2;
 struct TSettings;
 
 // The "Music" tab page: background music during a run, its playlist, and the muting
@@ -42,6 +43,7 @@ private:
     // The playlist controls serve only while music is on; muting is offered only while it is off.
     void enableControls();
 
+    TKHeaderPanel2* pnlHeader_ = nullptr;
     QCheckBox* chkBGMusic_ = nullptr;
     QCheckBox* chkMuteSystemDuringSS_ = nullptr;
     QListWidget* lbxBGMusic_ = nullptr;

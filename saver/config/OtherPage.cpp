@@ -2,7 +2,7 @@
 
 #include "common/ScreenSaverSettings.h"
 #include "platform/TrayAutorun.h"
-#include "saver/config/PageHeader.h"
+#include "saver/config/TKHeaderPanel2.h"
 #include "saver/config/SettingBindings.h"
 #include "saver/run/CaptionBuilder.h"
 #include "saver/run/Slideshow.h"
@@ -57,7 +57,7 @@ QHBoxLayout* Row(const QList<QWidget*>& widgets) {
 
 OtherPage::OtherPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeHeaderBand(QStringLiteral("  Screen Saver Options")));
+    layout->addWidget(new TKHeaderPanel2(QStringLiteral("  Screen Saver Options")));
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(makeSlideshowGroup());

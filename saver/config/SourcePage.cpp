@@ -9,7 +9,7 @@
 #include "saver/config/FileListMenu.h"
 #include "saver/config/FileSortingMenu.h"
 #include "saver/config/FolderBox.h"
-#include "saver/config/PageHeader.h"
+#include "saver/config/TKHeaderPanel2.h"
 #include "saver/config/PanelButton.h"
 #include "saver/config/PreviewPane.h"
 #include "saver/library/FileTypeMenu.h"
@@ -35,7 +35,7 @@ namespace orvia {
 
 SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    headerBand_ = MakeHeaderBand(QStringLiteral("  Screen Saver Files"));
+    headerBand_ = new TKHeaderPanel2(QStringLiteral("  Screen Saver Files"));
     layout->addWidget(headerBand_);
     splitter_ = new QSplitter;
     splitter_->setChildrenCollapsible(false);

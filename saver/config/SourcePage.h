@@ -23,6 +23,7 @@ class FileSource;
 class FolderBox;
 class ImageView;
 class PreviewPane;
+class TKHeaderPanel2;
 struct TSettings;
 
 // The "Files" tab page of the configuration window: the choice of the source (a folder
@@ -136,7 +137,7 @@ private:
     PreviewPane* previewPane_ = nullptr;
     DescriptionBox* descriptionBox_ = nullptr;
     bool folderListingRequested_ = false;
-    QLabel* headerBand_ = nullptr;
+    TKHeaderPanel2* headerBand_ = nullptr;
     QSplitter* splitter_ = nullptr;
     // The source side's width from the settings, until the page has a width to apply it to.
     std::optional<int> pendingSourceWidth_;

@@ -1,9 +1,13 @@
 #include "saver/config/MusicPage.h"
 
+#include "saver/config/TKHeaderPanel2.h"
+#include "tests/support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace orvia {
 namespace {
@@ -53,6 +57,29 @@ TEST(MusicPageTest, ThePlaylistControlsServeOnlyWhileMusicIsOn) {
     EXPECT_FALSE(remove->isEnabled()) << "nothing selected";
     page.lbxBGMusic().setCurrentRow(0);
     EXPECT_TRUE(remove->isEnabled());
+}
+
+// The header panel holds the two switches and ends 4 pixels below the last one shown.
+TEST(MusicPageTest, TheHeaderPanelShrinksWhenTheMuteSwitchGoes) {
+    MusicPage page;
+    page.show();
+    auto& header = *page.findChild<TKHeaderPanel2*>("pnlHeader");
+    QCheckBox& music = page.chkBGMusic();
+    QCheckBox& mute = *page.findChild<QCheckBox*>("chkMuteSystemDuringSS");
+    const auto endsBelow = [&header](QCheckBox& box) {
+        const int boxBottom = box.mapTo(&header, QPoint(0, box.height())).y();
+        return test::WaitUntil([&] { return header.height() == boxBottom + 4; }, 2000);
+    };
+    QSignalSpy heights(&header, &TKHeaderPanel2::OnChangeHeight);
+    EXPECT_TRUE(endsBelow(mute));
+
+    music.setChecked(true);
+    EXPECT_TRUE(endsBelow(music));
+    ASSERT_FALSE(heights.isEmpty());
+    EXPECT_EQ(heights.constLast().at(0).toInt(), header.height()) << "the new height is told";
+
+    music.setChecked(false);
+    EXPECT_TRUE(endsBelow(mute));
 }
 
 }  // namespace

@@ -218,6 +218,18 @@ TEST_F(SourcePageTest, BrowseStartsAtTheBoxFolderAndListsTheChosenOne) {
     EXPECT_EQ(source().currentFile().Filename, "a.jpg") << "the first file of the new folder is shown";
 }
 
+TEST_F(SourcePageTest, ABrowsedPathThatIsNoFolderIsRefusedAndThePickerOpensAgain) {
+    const QString chosen = PhotoFolder();
+    const QString typed = chosen + "/no such folder";
+    dialogs.queueDialogResult(typed);
+    dialogs.queueDialogResult(chosen);
+    QTest::mouseClick(&page().folderBox().btnDirBrowse(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().front().text, "\"" + typed + "\" is an invalid path");
+    EXPECT_EQ(dialogs.dialogTitles().size(), 2);
+    EXPECT_EQ(settings().LastDir, chosen);
+}
+
 TEST_F(SourcePageTest, AFolderTypedIntoTheBoxWaitsForSomethingToListIt) {
     const QString folder = PhotoFolder();
     QLineEdit& box = page().folderBox().edtDirectory();

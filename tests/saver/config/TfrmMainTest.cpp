@@ -12,6 +12,7 @@
 #include "platform/TrayAutorun.h"
 #include "saver/config/DisplayPage.h"
 #include "saver/config/SourcePage.h"
+#include "saver/config/TKHeaderPanel2.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/library/TKFileDisplayController.h"
 #include "saver/library/TdmTempDB.h"
@@ -248,7 +249,7 @@ TEST_F(TfrmMainTest, TheSourceSideKeepsItsDraggedWidthAndTheFilesHeaderFollowsIt
         auto* splitter = run.window.findChild<SourcePage*>()->findChild<QSplitter*>();
         const int total = splitter->width() - splitter->handleWidth();
         EXPECT_EQ(sourceSideWidth(run.window), wanted > 0 ? wanted : total + wanted) << storedWidth;
-        auto* header = run.window.findChild<SourcePage*>()->findChild<QLabel*>("headerBand");
+        auto* header = run.window.findChild<SourcePage*>()->findChild<TKHeaderPanel2*>("headerBand");
         ASSERT_NE(header, nullptr);
         EXPECT_FALSE(header->isVisible()) << "Headers off hides the Files tab's header band";
         run.window.closeByButton(false);
