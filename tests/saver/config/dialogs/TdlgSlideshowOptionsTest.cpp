@@ -462,7 +462,7 @@ TEST_F(SlideshowOptionsTest, TheSpeedBarExplainsItself) {
 TEST_F(SlideshowOptionsTest, ScreenshotWithAnEffectPlayed) {
     settings.TransEnabled = true;
     settings.TransSelection = selectionWithout({28, 29, 150, 151, 152, 153});
-    settings.TransDuration = 500;
+    settings.TransDuration = 1000;
     open();
     clickItem(28);  // "Expand Out from Center", under "Expands"
     ASSERT_TRUE(test::WaitUntil([&] { return preview().transitionRunning(); }, 2000));
@@ -501,6 +501,7 @@ TEST_F(SlideshowOptionsFromConfigurationTest, OpensCentredOnTheWindowFitsTheScre
         auto* dialog = qobject_cast<TdlgSlideshowOptions*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialogFrame = dialog->frameGeometry();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a fixed-size dialog";
         dialog->findChild<QSlider*>("trkSpeed")->setValue(4);
         dialog->findChild<QPushButton*>("btnOK")->click();
     });
