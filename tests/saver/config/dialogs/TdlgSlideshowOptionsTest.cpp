@@ -203,6 +203,8 @@ TEST_F(SlideshowOptionsTest, ShowsTheStoredSelectionAndSpeedAndOkWritesWhatWasEd
     EXPECT_TRUE(control<QCheckBox>("chkEnabled").isChecked());
     EXPECT_EQ(list().count(), kListedGroups + kListedEffects);
     EXPECT_FALSE(itemOf(0)->icon().isNull()) << "the icons come from the build's KResrce.rcc";
+    EXPECT_EQ(list().visualItemRect(list().item(0)).height(), 36) << "headers and effects are 36 pixels high";
+    EXPECT_EQ(list().visualItemRect(itemOf(0)).height(), 36);
     QList<int> unchecked;
     for (int row = 0; row < list().count(); ++row) {
         const QListWidgetItem* item = list().item(row);
