@@ -2,6 +2,8 @@
 
 #include "saver/config/TKHeaderPanel2.h"
 #include "saver/config/SettingBindings.h"
+#include "saver/config/TfrmMain.h"
+#include "saver/config/dialogs/TdlgSlideshowOptions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -51,6 +53,18 @@ QGroupBox* MakeAboutGroup(QLabel*& version) {
     return about;
 }
 
+// "Settings..." of the full screen display opens the transition settings of the
+// configuration window's settings record.
+void wireSlideshowOptions(QPushButton& button) {
+    button.setObjectName(QStringLiteral("btnSSOptions"));
+    button.setToolTip(QStringLiteral("Chooses the transition effects between photos and their speed"));
+    QObject::connect(&button, &QPushButton::clicked, &button, [&button] {
+        if (auto* main = qobject_cast<TfrmMain*>(button.window())) {
+            TdlgSlideshowOptions::Execute(main->settings(), main->programFolder(), main);
+        }
+    });
+}
+
 }  // namespace
 
 DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
@@ -82,6 +96,7 @@ DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
         grid->addWidget(settingsButtons_[mode], mode, 2, Qt::AlignVCenter);
     }
     grid->setColumnStretch(1, 1);
+    wireSlideshowOptions(*settingsButtons_[0]);
     layout->addWidget(modes);
     layout->addWidget(MakeAboutGroup(lblVersion_));
     layout->addStretch();
