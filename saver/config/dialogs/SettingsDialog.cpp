@@ -55,7 +55,8 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 
 void SettingsDialog::centre() {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QRect frame = geometry();
+    // The frame's size: moving a window places its frame.
+    QRect frame = frameGeometry();
     if (owner && owner->isVisible()) {
         frame.moveCenter(owner->frameGeometry().center());
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {

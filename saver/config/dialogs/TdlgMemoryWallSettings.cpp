@@ -1,5 +1,6 @@
 #include "saver/config/dialogs/TdlgMemoryWallSettings.h"
 
+#include "common/PathRoutines.h"
 #include "platform/DialogService.h"
 #include "saver/config/dialogs/DialogControls.h"
 #include "saver/config/dialogs/TexturePattern.h"
@@ -7,6 +8,7 @@
 #include "saver/settings/TSettings.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,9 +106,11 @@ TdlgMemoryWallSettings::TdlgMemoryWallSettings(TSettings& settings, QStringList 
 }
 
 void TdlgMemoryWallSettings::listFrames() {
-    // No frames list file: every frame of the folder, in name order.
-    const QStringList available = LoadFrameList(QString(), framesFolder_);
-    for (const QString& file : available) {
+    const QStringList files = QDir(framesFolder_).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (!ExtensionInList(file, kFrameMask)) {
+            continue;
+        }
         auto* item = new QListWidgetItem(FrameDisplayName(file), lstFrames_);
         item->setData(Qt::UserRole, file);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

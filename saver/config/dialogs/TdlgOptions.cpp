@@ -4,6 +4,7 @@
 #include "platform/DialogService.h"
 #include "saver/config/dialogs/DialogControls.h"
 #include "saver/config/dialogs/ThumbnailSample.h"
+#include "saver/imaging/ThumbnailCellGeometry.h"
 #include "saver/settings/TSettings.h"
 
 #include <QApplication>
@@ -87,6 +88,9 @@ QWidget* TdlgOptions::makeThumbnailsPage() {
     // The height grows downwards, as the sample does.
     trkHeight_->setInvertedAppearance(true);
     trkHeight_->setInvertedControls(true);
+    // Each bar is as long as the sample's largest side, so its handle sits near the sample's edge.
+    trkWidth_->setFixedWidth(kLargestThumbnail);
+    trkHeight_->setFixedHeight(kLargestThumbnail);
     sample_ = new ThumbnailSample;
     for (QSlider* slider : {trkWidth_, trkHeight_}) {
         connect(slider, &QSlider::valueChanged, this, &TdlgOptions::showThumbnailSize);
@@ -109,6 +113,7 @@ QWidget* TdlgOptions::makeThumbnailsPage() {
     grid->addWidget(trkHeight_, 1, 0);
     grid->addWidget(sample_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(btnDefault_, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
     auto* large = new QHBoxLayout;
     large->addWidget(MakeLabel(QStringLiteral("&Large Thumbnail Size:"), spnLargeWidth_));
     large->addWidget(spnLargeWidth_);
@@ -211,8 +216,10 @@ void TdlgOptions::showSettings() {
     trkWidth_->setValue(settings_.ThumbnailWidth);
     trkHeight_->setValue(settings_.ThumbnailHeight);
     showThumbnailSize();
-    spnLargeWidth_->setValue(settings_.ImageDisplayWidth);
-    spnLargeHeight_->setValue(settings_.ImageDisplayHeight);
+    // A size never stored shows the grid's own.
+    const QSize gridOwn = ThumbnailLook{}.ImageBox;
+    spnLargeWidth_->setValue(settings_.ImageDisplayWidth > 0 ? settings_.ImageDisplayWidth : gridOwn.width());
+    spnLargeHeight_->setValue(settings_.ImageDisplayHeight > 0 ? settings_.ImageDisplayHeight : gridOwn.height());
     shownLargeWidth_ = spnLargeWidth_->value();
     shownLargeHeight_ = spnLargeHeight_->value();
     chkShowExt_->setChecked(!settings_.HideFileExt);

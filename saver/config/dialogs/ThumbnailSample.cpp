@@ -14,6 +14,10 @@ ThumbnailSample::ThumbnailSample(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pnlThumbnailSample"));
     // Room for the largest thumbnail, so the dialog keeps its size while the size changes.
     setFixedSize(kLargestThumbnail, kLargestThumbnail);
+    // Small type, so the captions fit the smallest thumbnail.
+    QFont small = font();
+    small.setPixelSize(9);
+    setFont(small);
 }
 
 void ThumbnailSample::setThumbnailSize(QSize size) {

@@ -96,6 +96,7 @@ TEST_F(AdvancedOptionsTest, OkStoresEveryEditAndSavesCancelStoresNothing) {
     for (const bool confirm : {false, true}) {
         const TSettings before = settings_;
         auto dialog = open();
+        EXPECT_EQ(dialog->largeHeight().value(), 300) << "a size never stored shows the grid's own";
         dialog->thumbnailWidth().setValue(150);
         dialog->largeWidth().setValue(525);
         dialog->showExtensions().setChecked(false);
