@@ -1,9 +1,11 @@
+#include "platform/RecordingUrlOpener.h"
 #include "saver/config/dialogs/TdlgOptions.h"
 #include "saver/config/dialogs/ThumbnailSample.h"
 #include "tests/saver/config/dialogs/DialogTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +50,8 @@ protected:
                 },
             .saveAll = [this] { ++saves_; },
         };
-        auto dialog = std::make_unique<TdlgOptions>(settings_, QString(), std::move(actions));
+        auto dialog =
+            std::make_unique<TdlgOptions>(settings_, QStringLiteral(ORVIA_PROGRAM_DIR "/"), std::move(actions));
         dialog->show();
         return dialog;
     }
@@ -211,6 +214,17 @@ TEST_F(AdvancedOptionsTest, ClearCacheReportsAFailure) {
     dialog->clearCacheButton().click();
     EXPECT_EQ(clears_, 2);
     EXPECT_EQ(messageTexts(MessageIcon::Warning), QStringList{"Cache Clear Error!"});
+}
+
+TEST_F(AdvancedOptionsTest, HelpOpensTheAdvancedOptionsPage) {
+    RecordingUrlOpener browser;
+    const UrlOpener::Override useBrowser(browser);
+    auto dialog = open();
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->click();
+    ASSERT_EQ(browser.openedUrls().size(), 1);
+    EXPECT_TRUE(browser.openedUrls()[0].toString().endsWith("/help/ORVIAAdvanced_Options.htm"));
+    EXPECT_TRUE(dialogs_.messages().isEmpty()) << "the page is there";
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 }  // namespace
