@@ -5,6 +5,7 @@
 #include "saver/config/dialogs/DialogControls.h"
 #include "saver/config/dialogs/TexturePattern.h"
 #include "saver/effects/FrameList.h"
+#include "saver/imaging/Resample.h"
 #include "saver/settings/TSettings.h"
 
 #include <QComboBox>
@@ -135,13 +136,14 @@ void TdlgMemoryWallSettings::showEvent(QShowEvent* event) {
 void TdlgMemoryWallSettings::showFrame(int row) {
     const QListWidgetItem* item = lstFrames_->item(row);
     QImageReader reader(item ? framesFolder_ + item->data(Qt::UserRole).toString() : QString());
-    const QImage frame = reader.read();
-    if (frame.isNull()) {
+    QImage frame = reader.read();
+    // The frame fitted to the view with the Lanczos-3 filter.
+    constexpr ResizeOptions kLanczos3{.quality = 2};
+    if (frame.isNull() || !FitGraphic(frame, kFrameViewSize.width(), kFrameViewSize.height(), kLanczos3, true)) {
         imgPreview_->clear();
         return;
     }
-    imgPreview_->setPixmap(
-        QPixmap::fromImage(frame.scaled(kFrameViewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    imgPreview_->setPixmap(QPixmap::fromImage(frame));
 }
 
 QStringList TdlgMemoryWallSettings::tickedFrames() const {
