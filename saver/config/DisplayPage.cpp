@@ -85,8 +85,7 @@ DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
         auto* description = new QLabel(QString::fromLatin1(text.description));
         description->setWordWrap(true);
         settingsButtons_[mode] = new QPushButton(QStringLiteral("Settings..."));
-        settingsButtons_[mode]->setToolTip(
-            QStringLiteral("Sets how this display mode shows your files; its settings dialog is not available yet"));
+        settingsButtons_[mode]->setToolTip(QStringLiteral("Sets how this display mode shows your files"));
         auto* texts = new QVBoxLayout;
         texts->addWidget(modeBoxes_[mode]);
         texts->addWidget(description);

@@ -103,11 +103,9 @@ QWidget* OtherPage::makeSlideshowGroup() {
     chkToolbar_ = MakeBox(QStringLiteral("Display toolbar above the screen saver"), QStringLiteral("chkToolbar"));
     chkTrayIcon_ = MakeBox(QStringLiteral("Show Orvia icon in system tray"), QStringLiteral("chkTrayIcon"));
     chkTrayIcon_->setToolTip(QStringLiteral("Shows the Orvia icon now and at every logon; unticking removes it"));
-    auto* advanced = new QPushButton(QStringLiteral("Advanced..."));
-    advanced->setObjectName(QStringLiteral("btnAdvanced"));
-    advanced->setToolTip(QStringLiteral(
-        "Opens the advanced options of the screen saver and the file list; that dialog is not available yet"));
-    advanced->setEnabled(false);
+    btnAdvanced_ = new QPushButton(QStringLiteral("Advanced..."));
+    btnAdvanced_->setObjectName(QStringLiteral("btnAdvanced"));
+    btnAdvanced_->setToolTip(QStringLiteral("Opens the advanced options of the screen saver and the file list"));
     for (QWidget* box :
          {static_cast<QWidget*>(chkRandom_), static_cast<QWidget*>(chkToolbar_), static_cast<QWidget*>(chkTrayIcon_)}) {
         layout->addWidget(box);
@@ -120,7 +118,7 @@ QWidget* OtherPage::makeSlideshowGroup() {
                        "for this long"));
     layout->addLayout(Row(
         {new QLabel(QStringLiteral("Start after")), spnTimeOut_, new QLabel(QStringLiteral("minutes of inactivity"))}));
-    layout->addLayout(Row({advanced}));
+    layout->addLayout(Row({btnAdvanced_}));
     return group;
 }
 

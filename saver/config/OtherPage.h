@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QSlider;
 class QSpinBox;
 
@@ -38,6 +39,7 @@ public:
     int bottomCaption() const;
 
     QSlider& delaySlider() { return *trkDelay_; }
+    QPushButton& advancedButton() { return *btnAdvanced_; }
 
 signals:
     // The user moved "Show each photo for:".
@@ -97,6 +99,7 @@ private:
     QLabel* backgroundPreview_ = nullptr;
     QCheckBox* chkRandomWallpaper_ = nullptr;
     QComboBox* cmbWallpaperStyle_ = nullptr;
+    QPushButton* btnAdvanced_ = nullptr;
 };
 
 }  // namespace orvia

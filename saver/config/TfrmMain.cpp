@@ -32,6 +32,7 @@
 #include "saver/config/SourcePage.h"
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/config/TrayIconSwitch.h"
+#include "saver/config/dialogs/SettingsDialogs.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/library/DefaultDir.h"
 #include "saver/library/FormatListBuilder.h"
@@ -147,6 +148,7 @@ void TfrmMain::buildControls() {
     displayPage_->bindTo(bindings_, settings_.SlideshowMode);
     musicPage_->bindTo(bindings_, settings_, programFolder_);
     otherPage_->bindTo(bindings_, settings_);
+    ConnectSettingsDialogs(*this, *displayPage_, otherPage_->advancedButton());
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

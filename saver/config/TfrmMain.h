@@ -110,6 +110,8 @@ public:
     void SetTrayIcon(bool on);
     static bool IsSetToAutoRun();
 
+    // The file grid's details with the image-dimension cache; null before the data module.
+    FileGridDetails* gridDetails() { return gridDetails_.get(); }
     // Brackets the dialogs of the window and edits the preview must not disturb.
     DialogState& dialogState() { return *dialogState_; }
     // With `show` off the progress window is closed; otherwise, with `withWindow`, it
