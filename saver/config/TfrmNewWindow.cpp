@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,12 +49,10 @@ bool SameFile(const QString& one, const QString& other) {
     return !one.isEmpty() && one.compare(other, Qt::CaseInsensitive) == 0;
 }
 
-QToolButton* Separator() {
-    auto* line = new QToolButton;
-    line->setEnabled(false);
-    line->setAutoRaise(true);
-    line->setFixedWidth(kToolbarSpacing);
-    line->setFocusPolicy(Qt::NoFocus);
+QFrame* Separator() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
     return line;
 }
 
@@ -247,7 +246,8 @@ void TfrmNewWindow::LoadFile() {
     }
     enableCommands();
     const TfrmExFormats* mainPanels = engine_.filePresenter().exFormats();
-    if (file_.Kind == mkText && mainPanels) {
+    // The preview's text box says how texts are read; a font sample there never wraps.
+    if (file_.Kind == mkText && mainPanels && mainPanels->textPanelTag() != TfrmExFormats::kFontPanelTag) {
         actWrapText_->setChecked(mainPanels->textPanel()->lineWrapMode() != QTextEdit::NoWrap);
     }
     const bool shown = showFile();

@@ -322,6 +322,19 @@ TEST_F(TfrmNewWindowTest, TheBookmarkAddsTheFileOnceToTheFavoritesListThatIsSave
     EXPECT_FALSE(viewer) << "the viewers close with the configuration window";
     const QString saved = QString::fromUtf8(test::readFile(dataFolder + "/Default.fvt"));
     EXPECT_EQ(saved.count("red.jpg"), 1) << saved.toStdString();
+
+    // With the favorites list as the source, its files are in the list already.
+    run.reset();
+    StartupFlags::Process() = StartupFlags{};
+    RunFlags::Process() = RunFlags{};
+    WriteRegString(kSettingsKey, "Mode", "4");
+    open();
+    ASSERT_NO_FATAL_FAILURE(select("red.jpg"));
+    viewer = openViewer();
+    ASSERT_TRUE(viewer);
+    EXPECT_FALSE(button(*viewer, "BtnBookmark").isVisible());
+    QTest::keyClick(viewer, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.beeps(), 1);
 }
 
 // A file that went, or that cannot be read, when its viewer opens: the viewer says so and
@@ -369,10 +382,12 @@ TEST_F(TfrmNewWindowTest, ClosingWhileTheFileIsReadIsRefusedWithABeep) {
     open();
     ASSERT_NO_FATAL_FAILURE(select("large.jpg"));
     int refusedCloses = 0;
+    QString captionWhileRead;
     TIEFunctions& images = run->window.engine().IEFunc();
     images.OnProgress = [&](int) {
         for (TfrmNewWindow* viewer : viewers().windows()) {
             if (viewer->loading() && viewer->isVisible()) {
+                captionWhileRead = viewer->windowTitle();
                 const int beeps = dialogs.beeps();
                 viewer->close();
                 refusedCloses += dialogs.beeps() - beeps;
@@ -385,6 +400,8 @@ TEST_F(TfrmNewWindowTest, ClosingWhileTheFileIsReadIsRefusedWithABeep) {
     freeClosedWindows();
     EXPECT_TRUE(viewer) << "closed while its file was read";
     EXPECT_GE(refusedCloses, 1) << "the picture reported no progress to close during";
+    EXPECT_TRUE(captionWhileRead.startsWith("Loading: ")) << captionWhileRead.toStdString();
+    EXPECT_EQ(viewer->windowTitle(), "Orvia - large.jpg");
     EXPECT_TRUE(IsColour(middleOf(*viewer), Qt::green));
     EXPECT_TRUE(viewer->close()) << "once the file is shown the window closes";
 }
@@ -443,6 +460,12 @@ TEST_P(TfrmNewWindowPlayback, PlaysWithTheMultimediaControls) {
     EXPECT_EQ(button(*viewer, "btnzoomin").isEnabled(), GetParam().video);
     EXPECT_TRUE(test::WaitUntil([&] { return viewer->trkmm().value() > 0; })) << "the position bar stands still";
     EXPECT_EQ(viewer->trkmm().maximum(), int(panel->MediaLength()));
+    if (GetParam().video) {
+        const QRect shown = panel->DisplayRect();
+        QTest::mouseClick(&button(*viewer, "btnzoomin"), Qt::LeftButton);
+        EXPECT_GT(panel->DisplayRect().width(), shown.width()) << "zooming in leaves the video as it was";
+        EXPECT_EQ(viewer->lblZoom().text(), QStringLiteral("Zoom: %1%").arg(panel->EffectiveZoom()));
+    }
 
     QTest::mouseClick(&button(*viewer, "btnpause"), Qt::LeftButton);
     ASSERT_TRUE(test::WaitUntil([&] { return button(*viewer, "btnpause").isChecked(); }));
