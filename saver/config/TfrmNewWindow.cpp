@@ -89,8 +89,12 @@ TfrmNewWindow::TfrmNewWindow(SlideshowEngine& engine, const QString& programFold
     }
 }
 
-// The panels of the file display go before the view they stand in.
+// The panels of the file display go before the view they stand in, and no longer report
+// to the toolbar meanwhile.
 TfrmNewWindow::~TfrmNewWindow() {
+    if (followedPanel_) {
+        followedPanel_->disconnect(this);
+    }
     display_.reset();
 }
 
