@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
