@@ -1,5 +1,6 @@
 #include "saver/config/PreviewPane.h"
 
+#include "saver/config/TfrmNewWindowList.h"
 #include "saver/library/TFileRecord.h"
 #include "saver/media/TMMDisplay2.h"
 #include "saver/run/FilePresenter.h"
@@ -87,10 +88,9 @@ QWidget* PreviewPane::buildCommands() {
     btnShowFile_ = CommandButton(QStringLiteral("btnShowFile"), QStringLiteral("Show the selected file"),
                                  "document-preview", QStyle::SP_FileDialogContentsView, *this);
     connect(btnShowFile_, &QToolButton::clicked, this, &PreviewPane::btnShowFileClick);
-    btnNewWindow_ = CommandButton(QStringLiteral("btnNewWindow"),
-                                  QStringLiteral("Display the selected file in a new window, with its own zoom and "
-                                                 "playback controls. The file viewer window is not available yet."),
-                                  "window-new", QStyle::SP_TitleBarMaxButton, *this);
+    btnNewWindow_ =
+        CommandButton(QStringLiteral("btnNewWindow"), QStringLiteral("Display the selected file in a new window"),
+                      "window-new", QStyle::SP_TitleBarMaxButton, *this);
     btnNewWindow_->setEnabled(false);
     layout->addWidget(chkPreview_);
     layout->addStretch();
@@ -99,9 +99,12 @@ QWidget* PreviewPane::buildCommands() {
     return commands;
 }
 
-void PreviewPane::attachEngine(SlideshowEngine& engine) {
+void PreviewPane::attachEngine(SlideshowEngine& engine, const QString& programFolder) {
     engine_ = &engine;
     settings_ = &engine.settings();
+    newWindows_ = new TfrmNewWindowList(engine, programFolder, *window());
+    connect(btnNewWindow_, &QToolButton::clicked, newWindows_, &TfrmNewWindowList::actNewWindowExecute);
+    btnNewWindow_->setEnabled(true);
     // The setting, not the box, is asked: a file shown before the box was filled
     // follows the stored choice too.
     engine.setPreviewSwitch([this] { return settings_->ShowPreview; });

@@ -13,6 +13,7 @@ namespace orvia {
 
 class ImageView;
 class SlideshowEngine;
+class TfrmNewWindowList;
 class TMMDisplay2;
 struct TSettings;
 
@@ -26,8 +27,8 @@ public:
     explicit PreviewPane(QWidget* parent = nullptr);
 
     // From now on the pane shows the engine's files and is its preview switch; the
-    // engine must outlive the pane.
-    void attachEngine(SlideshowEngine& engine);
+    // engine must outlive the pane. `programFolder` serves the viewer windows.
+    void attachEngine(SlideshowEngine& engine, const QString& programFolder);
     // Ticks "Preview" as the settings say, without showing anything.
     void ShowSettings();
     // Shows the playback controls only while a sound or video is loaded in the view, and
@@ -45,6 +46,9 @@ public:
     QToolButton& btnShowFile() { return *btnShowFile_; }
     QToolButton& btnNewWindow() { return *btnNewWindow_; }
     QProgressBar& gauge() { return *gauge_; }
+    // The viewer windows "Display the selected file in a new window" opened; null until
+    // the engine is attached.
+    TfrmNewWindowList* newWindows() const { return newWindows_; }
 
 private:
     QWidget* buildMediaControls();
@@ -78,6 +82,7 @@ private:
     QCheckBox* chkPreview_ = nullptr;
     QToolButton* btnShowFile_ = nullptr;
     QToolButton* btnNewWindow_ = nullptr;
+    TfrmNewWindowList* newWindows_ = nullptr;
 };
 
 }  // namespace orvia

@@ -260,7 +260,7 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
     fileThumbnails_ = std::make_unique<FileThumbnails>(sourcePage_->grdFiles(), source.GridControl(), *fileListViews_,
                                                        programFolder_);
     sourcePage_->attachSource(*engine_->fileSource(), settings_);
-    sourcePage_->previewPane().attachEngine(*engine_);
+    sourcePage_->previewPane().attachEngine(*engine_, programFolder_);
     // Only the configuration run has a window to show the progress of a long listing in.
     if (runMode_ == RunMode::Configure) {
         listingProgress_ = std::make_unique<ListingProgress>(*progressWindow_);

@@ -55,18 +55,18 @@ TfrmExFormats* FilePresenter::exFormats() const {
     return exFormats_.data();
 }
 
-void FilePresenter::ShowFile(bool asStep) {
+bool FilePresenter::ShowFile(bool asStep) {
     if (StartupFlags::Process().terminateRequest) {
-        return;
+        return false;
     }
     if (host_.fileCount() == 0) {
         if (asStep && !host_.fullScreenRunning()) {
             ShowMessage(MessageIcon::Information, QStringLiteral("There are no files to display."), MessageButtons::OK);
         }
-        return;
+        return false;
     }
     if (!slideshow_.beginLoad()) {
-        return;
+        return false;
     }
     ImageView& view = host_.targetView();
     view.show();
@@ -82,7 +82,7 @@ void FilePresenter::ShowFile(bool asStep) {
             }
             record.FullName.clear();
             finishLoad();
-            return;
+            return false;
         }
         QString warning;
         const int exists = ConfirmFileExists(record.FullName, settings_.CDRomDrive, warning);
@@ -93,20 +93,22 @@ void FilePresenter::ShowFile(bool asStep) {
                 host_.showWarning(warning);
             }
             finishLoad();
-            return;
+            return false;
         }
     } catch (const std::exception& error) {
         qCWarning(lcPresenter) << "checking" << record.FullName << error.what();
         finishLoad();
-        return;
+        return false;
     }
     flags_.mediaFinished = false;
     record.Zoom = SetCurrentZoomToDefault(record.Kind, settings_.ImageStretch, settings_.ImageShrink,
                                           settings_.VideoStretch, settings_.VideoShrink);
     yieldBackgroundMusic(record);
+    bool shown = false;
     try {
         if (!asStep) {
             host_.hideWarningAndCaptions();
+            shown = true;
         } else if (!loadGuard_.mayLoad(record.FullName)) {
             qCInfo(lcPresenter) << "skipped, as a run crashed while it loaded it:" << record.FullName;
             dropPicture();
@@ -114,19 +116,23 @@ void FilePresenter::ShowFile(bool asStep) {
         } else if (gridShowsFiles()) {
             const LoadGuard::Loading loading = loadGuard_.loading(record.FullName);
             showInGrid(record);
+            shown = !flags_.fastAdvance;
         } else {
             const CaptionTexts texts = BuildCaptions(settings_, record, captions_);
             host_.setCaptions(texts.top, texts.bottom);
             const LoadGuard::Loading loading = loadGuard_.loading(record.FullName);
-            if (showByKind(record) && record.Kind != mkVideo) {
+            shown = showByKind(record);
+            if (shown && record.Kind != mkVideo) {
                 _updatedisplaysize();
             }
         }
     } catch (const std::exception& error) {
         qCWarning(lcPresenter) << "showing" << record.FullName << error.what();
+        shown = false;
     }
     host_.fileChanged();
     finishLoad();
+    return shown;
 }
 
 void FilePresenter::finishLoad() {

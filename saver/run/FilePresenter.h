@@ -60,8 +60,9 @@ public:
                   std::function<int(int)> randomBelow, QObject* parent = nullptr);
     ~FilePresenter() override;
 
-    // Shows the current file; `asStep` false only makes it current.
-    void ShowFile(bool asStep);
+    // Shows the current file; `asStep` false only makes it current. False when the file
+    // could not be shown (missing, unreadable, refused, or another load still runs).
+    bool ShowFile(bool asStep);
     void UnloadDisplayedImage();
     // The scaling of the current file's zoom code on the view.
     void _updatedisplaysize();

@@ -269,7 +269,7 @@ TEST_F(PreviewPaneTest, TheBoxChangesTheStoredPreviewSettingThatOkSaves) {
     EXPECT_EQ(ReadRegString(kSettingsKey, "ShowPreview"), "0");
 }
 
-TEST_F(PreviewPaneTest, TheGaugeShowsTheShareDoneAndTheViewerButtonWaitsForItsWindow) {
+TEST_F(PreviewPaneTest, TheGaugeShowsTheShareDoneAndTheViewerButtonIsOffered) {
     open();
     QProgressBar& gauge = pane().gauge();
     EXPECT_FALSE(gauge.isVisible());
@@ -281,9 +281,8 @@ TEST_F(PreviewPaneTest, TheGaugeShowsTheShareDoneAndTheViewerButtonWaitsForItsWi
     run->window.showprogress(false, false, QString(), 0, 0);
     EXPECT_FALSE(gauge.isVisible());
 
-    EXPECT_FALSE(pane().btnNewWindow().isEnabled());
-    EXPECT_TRUE(pane().btnNewWindow().toolTip().contains("new window"));
-    EXPECT_TRUE(pane().btnNewWindow().toolTip().contains("not available yet"));
+    EXPECT_TRUE(pane().btnNewWindow().isEnabled());
+    EXPECT_EQ(pane().btnNewWindow().toolTip(), "Display the selected file in a new window");
 }
 
 }  // namespace
