@@ -376,6 +376,30 @@ TEST_F(TdlgAddFilesTest, ASecondRunStartsInTheFolderChosenFirstAndAddsNoFileTwic
     EXPECT_EQ(favorites(), (QStringList{"sub/deeper/img1.jpg", "sub/img3.jpg", "sub/Img20.png"}));
 }
 
+TEST_F(TdlgAddFilesTest, TheFolderTreeShowsHiddenFoldersOnlyWhenHiddenFilesAreShown) {
+    QDir().mkpath(root + "/.private");
+    for (const bool showHidden : {false, true}) {
+        settings().ShowHiddenFiles = showHidden;
+        settings().DefaultAddPixFolder = root;
+        TdlgAddFiles wizard(settings(), favoritesEditor(), &run->window);
+        auto& model = *qobject_cast<QFileSystemModel*>(wizard.tvFolders().model());
+        QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
+        wizard.show();
+        wizard.tvFolders().expand(wizard.tvFolders().currentIndex());
+        ASSERT_TRUE(test::WaitUntil([&] {
+            return std::any_of(loaded.begin(), loaded.end(),
+                               [&](const QList<QVariant>& signal) { return signal.constFirst().toString() == root; });
+        }));
+        QStringList folders;
+        const QModelIndex tree = model.index(root);
+        for (int row = 0; row < model.rowCount(tree); ++row) {
+            folders.append(model.index(row, 0, tree).data().toString());
+        }
+        folders.sort();
+        EXPECT_EQ(folders, showHidden ? QStringList({".private", "sub"}) : QStringList{"sub"}) << showHidden;
+    }
+}
+
 TEST_F(TdlgAddFilesTest, TheWholeWizardCanBeWorkedFromTheKeyboard) {
     settings().DefaultAddPixFolder = root + "/sub";
     const auto wizard = shownWizard();
