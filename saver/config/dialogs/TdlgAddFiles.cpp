@@ -122,8 +122,9 @@ QWidget* TdlgAddFiles::buildFolderPage() {
     tvFolders_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tvFolders_->header()->setStretchLastSection(false);
     // The folders around the selected one arrive, and are sorted, later, each time pushing
-    // it down the tree: it is kept in sight until the user scrolls the tree.
+    // it down the tree: it is kept in sight until the user scrolls or clicks in the tree.
     connect(tvFolders_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followSelection_ = false; });
+    tvFolders_->viewport()->installEventFilter(this);
     const auto follow = [this] {
         if (followSelection_) {
             showSelectedFolder();
@@ -225,6 +226,13 @@ bool TdlgAddFiles::selectFolder(const QString& folder) {
 
 void TdlgAddFiles::showSelectedFolder() {
     tvFolders_->scrollTo(tvFolders_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool TdlgAddFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tvFolders_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        followSelection_ = false;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TdlgAddFiles::showEvent(QShowEvent* event) {

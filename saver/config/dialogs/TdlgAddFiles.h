@@ -51,6 +51,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A click in the folder tree ends keeping the selected folder in sight.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildFolderPage();
