@@ -19,9 +19,8 @@ FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
     rows->addLayout(listRow);
     rows->addLayout(editRow);
     btnAddFiles_ = addButton(*listRow, QStringLiteral("Add Files"), QStringLiteral("btnAddFiles"),
-                             QStringLiteral("Opens a wizard that finds files in your folders and adds them to your "
-                                            "favorites list; the wizard is not available yet"));
-    btnAddFiles_->setEnabled(false);
+                             QStringLiteral("Displays a wizard which allows you to add extra files to your "
+                                            "Favorites List"));
     btnPromote_ = addButton(*listRow, QStringLiteral("Promote"), QStringLiteral("btnPromote"),
                             QStringLiteral("Move the selected file up the list"));
     btnDemote_ = addButton(*listRow, QStringLiteral("Demote"), QStringLiteral("btnDemote"),
@@ -36,6 +35,7 @@ FavoritesButtons::FavoritesButtons(QWidget* parent) : QWidget(parent) {
     editRow->addStretch();
     btnDisplay_ = addButton(*editRow, QStringLiteral("Display"), QStringLiteral("btnFavoritesDisplay"),
                             QStringLiteral("Choose how the files of the list are shown"));
+    connect(btnAddFiles_, &QPushButton::clicked, this, &FavoritesButtons::addFilesRequested);
     connect(btnPromote_, &QPushButton::clicked, this, [this] { moveFavorite(true); });
     connect(btnDemote_, &QPushButton::clicked, this, [this] { moveFavorite(false); });
     connect(btnRemove_, &QPushButton::clicked, this, &FavoritesButtons::removeFavorites);

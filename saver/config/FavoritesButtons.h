@@ -33,6 +33,8 @@ public:
 signals:
     // A command changed the list; the focused file is to be shown.
     void listEdited();
+    // "Add Files": the window opens the add-files wizard on the current list.
+    void addFilesRequested();
 
 private:
     QPushButton* addButton(QHBoxLayout& row, const QString& caption, const QString& name, const QString& hint);

@@ -66,6 +66,7 @@ SourcePage::SourcePage(QWidget* parent) : QWidget(parent) {
     rightLayout->addWidget(buildFolderButtons());
     favoritesButtons_ = new FavoritesButtons;
     connect(favoritesButtons_, &FavoritesButtons::listEdited, this, &SourcePage::focusedFileChanged);
+    connect(favoritesButtons_, &FavoritesButtons::addFilesRequested, this, &SourcePage::addFilesRequested);
     rightLayout->addWidget(favoritesButtons_);
     right->setMinimumWidth(kLeastPaneWidth);
     splitter_->addWidget(right);

@@ -80,6 +80,8 @@ signals:
     void focusedFileChanged();
     // "Set Image as Wallpaper" of the file list's menu, with its style.
     void wallpaperRequested(int style);
+    // "Add Files" of the favorites source: the add-files wizard is to open.
+    void addFilesRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

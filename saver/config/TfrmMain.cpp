@@ -33,6 +33,7 @@
 #include "saver/config/TdlgDataFolder.h"
 #include "saver/config/TrayIconSwitch.h"
 #include "saver/config/dialogs/SettingsDialogs.h"
+#include "saver/config/dialogs/TdlgAddFiles.h"
 #include "saver/effects/DisplayStage.h"
 #include "saver/library/DefaultDir.h"
 #include "saver/library/FormatListBuilder.h"
@@ -266,6 +267,14 @@ void TfrmMain::attachDataModule(TdmTempDB& tables) {
         listingProgress_ = std::make_unique<ListingProgress>(*progressWindow_);
         source.setListingWatcher(listingProgress_.get());
     }
+    // "Add Files": the wizard appends to the current favorites list, which then shows its new rows.
+    connect(sourcePage_, &SourcePage::addFilesRequested, this, [this, &source] {
+        DialogState::Scope dialog(*dialogState_, {.showFocusedFile = true});
+        TdlgAddFiles wizard(settings_, source.bookmarks().favorites(), this);
+        if (wizard.exec() == QDialog::Accepted) {
+            dialog.filesChanged();
+        }
+    });
     // Switching the source ends the preview slideshow of the old one.
     connect(sourcePage_, &SourcePage::currentFileCleared, this, [this] {
         if (flags_.slideshowActive && !flags_.running) {

@@ -397,8 +397,7 @@ TEST_F(FileListMenusTest, EachSourceShowsItsOwnCommands) {
     EXPECT_TRUE(newList->isVisible());
     EXPECT_FALSE(page().btnSorting().isVisibleTo(&page()));
     EXPECT_TRUE(buttons.btnAddFiles().isVisibleTo(&page()));
-    EXPECT_FALSE(buttons.btnAddFiles().isEnabled()) << "the wizard is not there yet";
-    EXPECT_FALSE(buttons.btnAddFiles().toolTip().isEmpty());
+    EXPECT_TRUE(buttons.btnAddFiles().isEnabled()) << "files can be added to an empty list";
 }
 
 }  // namespace
