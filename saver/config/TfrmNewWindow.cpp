@@ -74,6 +74,7 @@ TfrmNewWindow::TfrmNewWindow(SlideshowEngine& engine, const QString& programFold
     auto* panelLayout = new QVBoxLayout(MainPanel_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     ieNewImage_ = new ImageView;
+    ieNewImage_->setMouseScrolling(true);
     ieNewImage_->setObjectName(QStringLiteral("ieNewImage"));
     ieNewImage_->setBackground(kNavy);
     ieNewImage_->setResampleFilter(ResampleFilter::Lanczos3);

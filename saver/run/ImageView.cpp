@@ -4,6 +4,7 @@
 #include "saver/imaging/Backgrounds.h"
 #include "saver/run/RunLog.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -56,7 +57,11 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     });
 }
 
+// The next frame of an animation keeps the part of it the user scrolled to.
 void ImageView::setImage(QImage picture) {
+    if (picture.size() != picture_.size()) {
+        recentre();
+    }
     picture_ = std::move(picture);
     update();
 }
@@ -74,6 +79,7 @@ void ImageView::clear() {
     heldStart_ = QImage();
     picture_ = QImage();
     scaledCache_ = ScaledPart();
+    recentre();
     update();
 }
 
@@ -116,6 +122,7 @@ double ImageView::zoom() const {
 
 void ImageView::setZoom(double percent) {
     scaling_ = ViewScaling{false, false, percent};
+    recentre();
     update();
 }
 
@@ -136,7 +143,41 @@ ResampleFilter ImageView::resampleFilter() const {
 }
 
 QRect ImageView::pictureRect() const {
-    return hasImage() ? PictureRectInView(picture_.size(), size(), scaling_) : QRect();
+    return hasImage() ? ScrolledPictureRect(PictureRectInView(picture_.size(), size(), scaling_), size(), scroll_)
+                      : QRect();
+}
+
+void ImageView::recentre() {
+    scroll_ = QPoint();
+    dragFrom_.reset();
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    if (!mouseScrolling_ || event->button() != Qt::LeftButton || !hasImage()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // The offset kept is the one the picture really has, so that a drag past an edge
+    // does not have to be undone before the picture moves back.
+    scroll_ = pictureRect().topLeft() - PictureRectInView(picture_.size(), size(), scaling_).topLeft();
+    dragFrom_ = event->position().toPoint() - scroll_;
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragFrom_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    scroll_ = event->position().toPoint() - *dragFrom_;
+    update();
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragFrom_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    dragFrom_.reset();
 }
 
 QImage ImageView::renderFrame() {

@@ -50,6 +50,10 @@ public:
     // Where the picture is drawn in widget coordinates (empty without a picture).
     QRect pictureRect() const;
 
+    // Lets the user drag a picture larger than the view with the left mouse button to see
+    // its other parts. A picture of another size or a new zoom starts centred again.
+    void setMouseScrolling(bool on) { mouseScrolling_ = on; }
+
     // Called after the picture is painted on every paint, with the view's drawing area (captions are drawn here).
     std::function<void(QPainter& canvas, const QRect& area)> onDrawCanvas;
 
@@ -70,6 +74,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // The visible part of the picture, resampled to its place in the view. Resampling a
@@ -84,6 +91,7 @@ private:
         QPoint topLeft;
     };
 
+    void recentre();
     void paintFrame(QPainter& painter);
     void paintPicture(QPainter& painter);
     QImage renderPicture();
@@ -97,6 +105,9 @@ private:
     ResampleFilter filter_ = ResampleFilter::None;
     QImage backgroundCache_;
     ScaledPart scaledCache_;
+    bool mouseScrolling_ = false;
+    QPoint scroll_;                   // how far the picture is moved from its centred place
+    std::optional<QPoint> dragFrom_;  // where a drag started, less the scroll it started from
     TransitionPlayer player_;
     QImage heldStart_;  // shown from PrepareTransition until RunTransition
 };

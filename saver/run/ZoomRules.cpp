@@ -3,9 +3,18 @@
 #include "saver/imaging/FitRoutines.h"
 #include "saver/settings/TSettings.h"
 
+#include <algorithm>
+
 namespace orvia {
 
 namespace {
+
+int scrolledStart(int start, int length, int viewLength, int offset) {
+    if (length <= viewLength) {
+        return start;
+    }
+    return std::clamp(start + offset, viewLength - length, 0);
+}
 
 constexpr int kZoomInAddend = 25;
 constexpr int kSmallestZoomOutCode = 6;
@@ -59,6 +68,12 @@ QRect PictureRectInView(const QSize& picture, const QSize& view, const ViewScali
     const QSize fitted = FitRect(picture.width(), picture.height(), view.width(), view.height(), fit).size();
     // An empty view fits nothing; the picture keeps its own size until the view has one.
     return centred(fitted.isEmpty() ? picture : fitted, view);
+}
+
+QRect ScrolledPictureRect(const QRect& placed, const QSize& view, QPoint offset) {
+    return QRect(QPoint(scrolledStart(placed.left(), placed.width(), view.width(), offset.x()),
+                        scrolledStart(placed.top(), placed.height(), view.height(), offset.y())),
+                 placed.size());
 }
 
 }  // namespace orvia

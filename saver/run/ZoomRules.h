@@ -30,4 +30,9 @@ struct ViewScaling {
 // proportions kept, centred (a picture larger than the view overhangs it evenly).
 QRect PictureRectInView(const QSize& picture, const QSize& view, const ViewScaling& scaling);
 
+// A placed picture moved by `offset` along each axis on which it is larger than the view,
+// but never so far that the view shows past its edge; along an axis on which it fits it
+// stays where it was placed.
+QRect ScrolledPictureRect(const QRect& placed, const QSize& view, QPoint offset);
+
 }  // namespace orvia

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <QTest>
 
 namespace orvia {
 namespace {
@@ -176,6 +177,39 @@ TEST(ImageView, TheCanvasHookDrawsOverThePictureWithTheWholeArea) {
     EXPECT_EQ(areas, QList<QRect>{QRect(0, 0, 100, 80)});
     EXPECT_TRUE(near(frame.pixel(50, 40), Qt::yellow)) << "drawn after the picture";
     EXPECT_TRUE(near(frame.pixel(10, 10), Qt::red));
+}
+
+// Dragged with the left button, a picture larger than the view shows its other parts and
+// stops at its edges; without mouse scrolling, or once a new zoom is set, it stays centred.
+TEST(ImageView, APictureLargerThanTheViewIsDraggedToItsEdges) {
+    ImageView view;
+    view.resize(100, 100);
+    view.setZoom(100);
+    view.setImage(quadrants(400));
+    const auto drag = [&view](QPoint from, QPoint to) {
+        QTest::mousePress(&view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&view, to);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    };
+    const QRect centred = view.pictureRect();
+    drag({50, 50}, {80, 90});
+    EXPECT_EQ(view.pictureRect(), centred) << "the run's and the preview's views do not scroll";
+
+    view.setMouseScrolling(true);
+    drag({50, 50}, {80, 90});
+    EXPECT_EQ(view.pictureRect().topLeft(), centred.topLeft() + QPoint(30, 40));
+    drag({10, 10}, {90, 90});
+    drag({10, 10}, {90, 90});
+    EXPECT_EQ(view.pictureRect().topLeft(), QPoint(0, 0)) << "the top left corner is as far as it goes";
+    EXPECT_TRUE(near(view.renderFrame().pixel(5, 5), Qt::red));
+    drag({90, 90}, {10, 90});
+    EXPECT_EQ(view.pictureRect().topLeft(), QPoint(-80, 0)) << "back from the edge at once";
+
+    view.setZoom(50);
+    EXPECT_EQ(view.pictureRect(), QRect(-50, -50, 200, 200)) << "a new zoom starts centred";
+    view.setZoom(20);
+    drag({50, 50}, {90, 90});
+    EXPECT_EQ(view.pictureRect(), QRect(10, 10, 80, 80)) << "a picture that fits does not move";
 }
 
 }  // namespace

@@ -57,5 +57,25 @@ TEST(ZoomRules, DefaultCodesByKindAndSettings) {
     }
 }
 
+TEST(ZoomRules, AScrolledPictureMovesOnlyWhereItOverhangsAndNeverPastItsEdge) {
+    const QSize view(100, 80);
+    const struct {
+        QRect placed;
+        QPoint offset;
+        QPoint topLeft;
+    } cases[] = {
+        {{-50, -60, 200, 200}, {10, -5}, {-40, -65}},
+        {{-50, -60, 200, 200}, {500, 500}, {0, 0}},
+        {{-50, -60, 200, 200}, {-500, -500}, {-100, -120}},
+        {{-50, 10, 200, 60}, {20, 20}, {-30, 10}},
+        {{10, 10, 80, 60}, {-5, 5}, {10, 10}},
+    };
+    for (const auto& c : cases) {
+        const QRect scrolled = ScrolledPictureRect(c.placed, view, c.offset);
+        EXPECT_EQ(scrolled.topLeft(), c.topLeft) << c.offset.x() << "," << c.offset.y();
+        EXPECT_EQ(scrolled.size(), c.placed.size());
+    }
+}
+
 }  // namespace
 }  // namespace orvia
