@@ -2,9 +2,18 @@
 // 1920 x 1080 and 3840 x 2160 from a sample photo, on one core. Each step is timed end
 // to end as a run makes it (the pile file read back, the photo read at reduced size,
 // dressed, laid down with its shadow and the picture written), over a warm disk cache.
+// Beside them, interleaved round by round, a bare Qt program does the least a wall
+// needs (the photo read scaled to the wall's box, laid on a screen tiled with the
+// texture, the picture written) as the reference, so that figures taken while the
+// machine is busy still compare through the ratio.
+//
+// `composition_bench --pictures <folder>` also saves the last pile and wall picture of
+// each size there, to look at or to compare with those of another build.
+#include "saver/effects/CompositionGeometry.h"
 #include "saver/effects/MemoryWall.h"
 #include "saver/effects/PhotoComposer.h"
 #include "saver/effects/PhotoPile.h"
+#include "saver/imaging/PictureFrames.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "saver/settings/TSettings.h"
 
@@ -12,6 +21,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,49 +38,104 @@ using namespace orvia;
 
 constexpr int kRounds = 15;
 
-// The median milliseconds of `step` over kRounds rounds, after one round to warm up.
-double MedianMs(const std::function<bool()>& step) {
-    if (!step()) {
-        return -1;
-    }
+struct Series {
     std::vector<double> times;
-    for (int round = 0; round < kRounds; ++round) {
+
+    // Times `step`; false when the step failed.
+    bool add(const std::function<bool()>& step) {
         QElapsedTimer clock;
         clock.start();
-        step();
+        const bool done = step();
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        return done;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    double best() const { return *std::min_element(times.begin(), times.end()); }
+    double median() const {
+        std::vector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// The reference: the photo read scaled into `box` by Qt's own reader, centred on a
+// screen-sized canvas filled with the texture, and the canvas written as a bitmap.
+bool BareQtWall(const QString& photo, const QImage& texture, QSize screen, QSize box, const QString& outputFile) {
+    QImageReader reader(photo);
+    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    QImage canvas(screen, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    painter.fillRect(canvas.rect(), QBrush(texture));
+    painter.drawImage((screen.width() - picture.width()) / 2, (screen.height() - picture.height()) / 2, picture);
+    painter.end();
+    return !picture.isNull() && QImageWriter(outputFile, "bmp").write(canvas);
+}
+
+QString PicturesFolder(const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--pictures"));
+    return option >= 0 && option + 1 < arguments.size() ? arguments.at(option + 1) : QString();
+}
+
+void Report(const char* what, const Series& ours, const Series& reference) {
+    std::printf("  %-12s best %7.1f ms, median %7.1f ms; ratio to the bare Qt wall (best) %.2f\n", what, ours.best(),
+                ours.median(), ours.best() / reference.best());
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    const QString pictures = PicturesFolder(application.arguments());
     const QString program = QStringLiteral(ORVIA_PROGRAM_DIR "/");
     const QString photo = program + QStringLiteral("Samples/Alpine Lake.jpg");
+    const QString frame = QStringLiteral("Oak - 24.jpg");
     QTemporaryDir work;
     TSettings settings;
     settings.MemoryWallBGFile = program + QStringLiteral("Wallpaper/Yellow Shaded Stripes.jpg");
+    const QImage texture(settings.MemoryWallBGFile);
     TIEFunctions images(program);
     std::mt19937 engine(5);
     const RandomDraw random = [&engine](int bound) { return int(engine() % unsigned(bound)); };
     PhotoComposer composer(images, random);
     const QString pileFile = work.filePath(QStringLiteral("~pop.bmp"));
+    const QString wallFile = work.filePath(QStringLiteral("wall.bmp"));
+    const QString referenceFile = work.filePath(QStringLiteral("reference.bmp"));
     PhotoPile pile(settings, composer, random, pileFile);
-    MemoryWall wall(settings, composer, random, program + QStringLiteral("Frames/"), {QStringLiteral("Oak - 24.jpg")});
-    std::printf("photo: %s\n", qPrintable(photo));
+    MemoryWall wall(settings, composer, random, program + QStringLiteral("Frames/"), {frame});
+    const int border = FrameWidthFromName(frame).value_or(0);
+    std::printf("photo: %s, %d rounds, each round the pile, the wall and the reference in turn\n", qPrintable(photo),
+                kRounds);
     for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
         QFile::remove(pileFile);
-        const double pileMs = MedianMs([&] { return pile.CreatePileOfPixFile(photo, size, size); });
+        const QSize box = MemoryWallBox(size, settings.MemoryWallImageSize, border).photoBox;
+        Series piles;
+        Series walls;
+        Series reference;
         int direction = 0;
-        const double wallMs = MedianMs([&] {
-            direction = direction % 4 + 1;
-            return wall.CreateMemoryWallFile(photo, pileFile, size.height(), size.width(), direction, size.width());
-        });
-        std::printf("%d x %d: photo pile %.1f ms, memory wall %.1f ms (median of %d)\n", size.width(), size.height(),
-                    pileMs, wallMs, kRounds);
+        for (int round = 0; round <= kRounds; ++round) {
+            const bool made = piles.add([&] { return pile.CreatePileOfPixFile(photo, size, size); }) && walls.add([&] {
+                direction = direction % 4 + 1;
+                return wall.CreateMemoryWallFile(photo, wallFile, size.height(), size.width(), direction, size.width());
+            }) && reference.add([&] { return BareQtWall(photo, texture, size, box, referenceFile); });
+            if (!made) {
+                std::fprintf(stderr, "a picture could not be composed\n");
+                return 1;
+            }
+            if (round == 0) {  // the first round warms the disk cache and the readers up
+                piles.times.clear();
+                walls.times.clear();
+                reference.times.clear();
+            }
+        }
+        std::printf("%d x %d:\n", size.width(), size.height());
+        Report("photo pile", piles, reference);
+        Report("memory wall", walls, reference);
+        std::printf("  %-12s best %7.1f ms, median %7.1f ms\n", "bare Qt wall", reference.best(), reference.median());
+        if (!pictures.isEmpty()) {
+            const QString suffix = QStringLiteral(" %1x%2.bmp").arg(size.width()).arg(size.height());
+            QFile::copy(pileFile, QDir(pictures).filePath(QStringLiteral("pile") + suffix));
+            QFile::copy(wallFile, QDir(pictures).filePath(QStringLiteral("wall") + suffix));
+        }
     }
     return 0;
 }
