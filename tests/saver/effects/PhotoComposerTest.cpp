@@ -1,5 +1,6 @@
 #include "saver/effects/PhotoComposer.h"
 
+#include "saver/imaging/BoxBlur.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "tests/support/TestSupport.h"
 
@@ -108,6 +109,91 @@ TEST(LayWithShadow, AnOpaquePictureCastsTheShadowOfItsOutline) {
     }
     EXPECT_LE(largest, 3);
     EXPECT_LT(qRed(viaShortcut.pixel(92, 50)), 200) << "shadow right of the picture";
+}
+
+// The whole shadow drawn under the picture, as the picture is laid: an opaque picture's
+// shadow is the product of its blurred width and height, any other the blurred alpha.
+QImage laidOverWholeShadow(QImage canvas, const QImage& picture, QPoint place, int radius, int offset) {
+    const int boxRadius = std::max(1, (radius + 1) / 2);
+    const int reach = 3 * boxRadius;
+    const QSize size = picture.size() + QSize(2 * reach, 2 * reach);
+    std::vector<int> mask(std::size_t(size.width() * size.height()), 0);
+    std::vector<int> scratch;
+    const auto blur = [&](int* values, int length, std::ptrdiff_t step) {
+        for (int pass = 0; pass < 3; ++pass) {
+            BoxBlurPass(values, length, step, boxRadius, scratch);
+        }
+    };
+    if (picture.hasAlphaChannel()) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                mask[std::size_t((y + reach) * size.width() + x + reach)] = qAlpha(picture.pixel(x, y));
+            }
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            blur(mask.data() + y * size.width(), size.width(), 1);
+        }
+        for (int x = 0; x < size.width(); ++x) {
+            blur(mask.data() + x, size.height(), size.width());
+        }
+    } else {
+        std::vector<int> across(std::size_t(size.width()), 0);
+        std::vector<int> down(std::size_t(size.height()), 0);
+        std::fill_n(across.begin() + reach, picture.width(), 255);
+        std::fill_n(down.begin() + reach, picture.height(), 255);
+        blur(across.data(), size.width(), 1);
+        blur(down.data(), size.height(), 1);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                mask[std::size_t(y * size.width() + x)] = across[std::size_t(x)] * down[std::size_t(y)] / 255;
+            }
+        }
+    }
+    QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            shadow.setPixel(x, y, qRgba(0, 0, 0, mask[std::size_t(y * size.width() + x)]));
+        }
+    }
+    QPainter painter(&canvas);
+    painter.drawImage(place + QPoint(offset - reach, offset - reach), shadow);
+    painter.drawImage(place, picture);
+    return canvas;
+}
+
+// Only the shadow the picture leaves showing is drawn; the result must be exactly that
+// of the whole shadow drawn under it, also where picture or shadow cross the canvas edge.
+TEST(LayWithShadow, DrawsExactlyWhatTheWholeShadowUnderThePictureWouldShow) {
+    QImage background(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y) {
+        for (int x = 0; x < background.width(); ++x) {
+            background.setPixel(x, y, qRgb(x, 2 * y, 255 - x));
+        }
+    }
+    PhotoDressing turn;
+    turn.box = QSize(100, 100);
+    turn.border = PhotoBorder::WhitePrint;
+    turn.rotation = 23;
+    const QImage print = DressPhoto(colourPhoto(QSize(60, 40)), turn);
+    ASSERT_TRUE(print.hasAlphaChannel());
+    const QImage opaque = colourPhoto(QSize(70, 50));
+    const QImage wide = colourPhoto(QSize(200, 60));
+    struct Case {
+        const char* what;
+        const QImage& picture;
+        QPoint place;
+        int radius;
+        int offset;
+    };
+    for (const Case& c : {Case{"opaque, inside", opaque, QPoint(30, 20), 4, 3},
+                          Case{"opaque, over the bottom-right edge", opaque, QPoint(120, 90), 3, 2},
+                          Case{"opaque, wider than the canvas", wide, QPoint(-20, -8), 4, 3},
+                          Case{"turned print, inside", print, QPoint(20, 10), 3, 2},
+                          Case{"turned print, over the top-left edge", print, QPoint(-15, -10), 3, 2}}) {
+        QImage laid = background;
+        LayWithShadow(laid, c.picture, c.place, c.radius, c.offset);
+        EXPECT_TRUE(laid == laidOverWholeShadow(background, c.picture, c.place, c.radius, c.offset)) << c.what;
+    }
 }
 
 TEST(PhotoComposer, AnUnreadablePhotoLeavesCanvasAndFileAlone) {
