@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <vector>
@@ -38,22 +39,41 @@ using namespace orvia;
 
 constexpr int kRounds = 15;
 
+// The processor time of the process (Qt converts large pictures on helper threads),
+// kernel time (page faults, file writes) included:
+// unlike the time on the clock it does not grow while other programs have the core.
+double ProcessMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double Best(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 struct Series {
-    std::vector<double> times;
+    std::vector<double> clock;  // milliseconds on the clock
+    std::vector<double> cpu;    // milliseconds of processor time
 
     // Times `step`; false when the step failed.
     bool add(const std::function<bool()>& step) {
-        QElapsedTimer clock;
-        clock.start();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ProcessMs();
         const bool done = step();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        cpu.push_back(ProcessMs() - cpuStart);
+        clock.push_back(double(timer.nsecsElapsed()) / 1e6);
         return done;
     }
-    double best() const { return *std::min_element(times.begin(), times.end()); }
-    double median() const {
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
+    void clear() {
+        clock.clear();
+        cpu.clear();
     }
 };
 
@@ -77,8 +97,12 @@ QString PicturesFolder(const QStringList& arguments) {
 }
 
 void Report(const char* what, const Series& ours, const Series& reference) {
-    std::printf("  %-12s best %7.1f ms, median %7.1f ms; ratio to the bare Qt wall (best) %.2f\n", what, ours.best(),
-                ours.median(), ours.best() / reference.best());
+    std::printf("  %-12s clock: best %6.1f ms, median %6.1f ms; processor: best %6.1f ms, median %6.1f ms", what,
+                Best(ours.clock), Median(ours.clock), Best(ours.cpu), Median(ours.cpu));
+    if (&ours != &reference) {
+        std::printf("; ratio to the bare Qt wall (best processor time) %.2f", Best(ours.cpu) / Best(reference.cpu));
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -96,12 +120,14 @@ int main(int argc, char* argv[]) {
     TIEFunctions images(program);
     std::mt19937 engine(5);
     const RandomDraw random = [&engine](int bound) { return int(engine() % unsigned(bound)); };
-    PhotoComposer composer(images, random);
+    // A run shows one mode, so the pile and the wall each have the composer of their own run.
+    PhotoComposer pileComposer(images, random);
+    PhotoComposer wallComposer(images, random);
     const QString pileFile = work.filePath(QStringLiteral("~pop.bmp"));
     const QString wallFile = work.filePath(QStringLiteral("wall.bmp"));
     const QString referenceFile = work.filePath(QStringLiteral("reference.bmp"));
-    PhotoPile pile(settings, composer, random, pileFile);
-    MemoryWall wall(settings, composer, random, program + QStringLiteral("Frames/"), {frame});
+    PhotoPile pile(settings, pileComposer, random, pileFile);
+    MemoryWall wall(settings, wallComposer, random, program + QStringLiteral("Frames/"), {frame});
     const int border = FrameWidthFromName(frame).value_or(0);
     std::printf("photo: %s, %d rounds, each round the pile, the wall and the reference in turn\n", qPrintable(photo),
                 kRounds);
@@ -122,15 +148,15 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             if (round == 0) {  // the first round warms the disk cache and the readers up
-                piles.times.clear();
-                walls.times.clear();
-                reference.times.clear();
+                piles.clear();
+                walls.clear();
+                reference.clear();
             }
         }
         std::printf("%d x %d:\n", size.width(), size.height());
         Report("photo pile", piles, reference);
         Report("memory wall", walls, reference);
-        std::printf("  %-12s best %7.1f ms, median %7.1f ms\n", "bare Qt wall", reference.best(), reference.median());
+        Report("bare Qt wall", reference, reference);
         if (!pictures.isEmpty()) {
             const QString suffix = QStringLiteral(" %1x%2.bmp").arg(size.width()).arg(size.height());
             QFile::copy(pileFile, QDir(pictures).filePath(QStringLiteral("pile") + suffix));

@@ -7,9 +7,10 @@
 #include "saver/imaging/Resample.h"
 #include "saver/imaging/TIEFunctions.h"
 
-#include <QImageWriter>
+#include <QFile>
 #include <QPainter>
 #include <QRegion>
+#include <QtEndian>
 
 #include <algorithm>
 #include <vector>
@@ -124,6 +125,62 @@ void darken(QPainter& painter, QRect band, const FillRow& fillRow) {
     painter.drawImage(band.topLeft(), shadow);
 }
 
+// The canvas as a Windows bitmap file, 24 bits a pixel and bottom row first, made in
+// `bytes` (kept from picture to picture, so a screen-sized buffer is not set up anew
+// each time) and written over the file in place, which spares the system freeing and
+// finding again the pages of a file that is rewritten at the same size every time.
+bool writeBitmapFile(const QImage& canvas, const QString& outputFile, QByteArray& bytes) {
+    const QImage rgb = canvas.convertToFormat(QImage::Format_RGB32);
+    constexpr int kHeaderBytes = 14 + 40;
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const qsizetype fileBytes = kHeaderBytes + qsizetype(rowBytes) * height;
+    bytes.resize(fileBytes);
+    uchar* out = reinterpret_cast<uchar*>(bytes.data());
+    const auto put16 = [&out](int value) {
+        qToLittleEndian(quint16(value), out);
+        out += 2;
+    };
+    const auto put32 = [&out](qint64 value) {
+        qToLittleEndian(quint32(value), out);
+        out += 4;
+    };
+    *out++ = 'B';
+    *out++ = 'M';
+    put32(fileBytes);
+    put32(0);
+    put32(kHeaderBytes);
+    put32(40);
+    put32(width);
+    put32(height);
+    put16(1);
+    put16(24);
+    put32(0);  // not compressed
+    put32(fileBytes - kHeaderBytes);
+    put32(rgb.dotsPerMeterX());
+    put32(rgb.dotsPerMeterY());
+    put32(0);
+    put32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* row = out;
+        for (int x = 0; x < width; ++x) {
+            *row++ = uchar(qBlue(pixels[x]));
+            *row++ = uchar(qGreen(pixels[x]));
+            *row++ = uchar(qRed(pixels[x]));
+        }
+        std::fill(row, out + rowBytes, uchar(0));
+        out += rowBytes;
+    }
+    QFile file(outputFile);
+    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != fileBytes || !file.resize(fileBytes)) {
+        qCWarning(lcCompose) << "cannot write" << outputFile << file.errorString();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QImage DressPhoto(QImage photo, const PhotoDressing& dressing) {
@@ -170,24 +227,22 @@ PhotoComposer::PhotoComposer(TIEFunctions& images, RandomDraw random) : images_(
 
 bool PhotoComposer::ComposePhoto(QImage& canvas, const QString& photoFile, const PhotoPlacement& placement,
                                  const PhotoDressing& dressing, const QString& outputFile) {
-    QImage photo;
+    TImageIO io;
+    io.image = std::move(decoded_);  // lends its buffer to the decoder
     try {
-        TImageIO io;
         images_.LoadImageForDisplay(io, photoFile, dressing.autoOrient, true, dressing.box.width(),
                                     dressing.box.height());
-        photo = std::move(io.image);
     } catch (const std::exception& error) {
         qCInfo(lcCompose) << "cannot read" << photoFile << error.what();
         return false;
     }
-    const QImage dressed = DressPhoto(std::move(photo), dressing);
+    decoded_ = std::move(io.image);
+    const QImage dressed = DressPhoto(decoded_, dressing);
     const QPoint place = placement.centred
                              ? CentredPlacement(canvas.size(), dressed.size(), placement.screenWidth, random_)
                              : RandomPlacement(canvas.size(), dressed.size(), random_);
     LayWithShadow(canvas, dressed, place, dressing.shadowRadius, dressing.shadowOffset);
-    QImageWriter writer(outputFile, "bmp");
-    if (!writer.write(canvas)) {
-        qCWarning(lcCompose) << "cannot write" << outputFile << writer.errorString();
+    if (!writeBitmapFile(canvas, outputFile, bitmapFile_)) {
         return false;
     }
     return true;

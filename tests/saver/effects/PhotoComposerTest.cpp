@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -193,6 +194,29 @@ TEST(LayWithShadow, DrawsExactlyWhatTheWholeShadowUnderThePictureWouldShow) {
         QImage laid = background;
         LayWithShadow(laid, c.picture, c.place, c.radius, c.offset);
         EXPECT_TRUE(laid == laidOverWholeShadow(background, c.picture, c.place, c.radius, c.offset)) << c.what;
+    }
+}
+
+// The picture file is written by the composer itself, over the last one in place; it
+// must be the bitmap file Qt writes, row padding included, also where the last file
+// was larger.
+TEST(PhotoComposer, WritesTheCanvasAsTheBitmapFileQtWrites) {
+    const QString folder = test::freshFolder("compose-bitmap") + "/";
+    ASSERT_TRUE(colourPhoto(QSize(40, 30)).save(folder + "photo.png"));
+    test::writeFile(folder + "out.bmp", QByteArray(400000, 'x'));
+    TIEFunctions images;
+    PhotoComposer composer(images, [](int) { return 0; });
+    PhotoDressing dressing;
+    dressing.box = QSize(50, 50);
+    dressing.shadowRadius = 3;
+    dressing.shadowOffset = 2;
+    for (const QSize size : {QSize(101, 77), QSize(64, 48)}) {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(qRgb(10, 120, 230));
+        ASSERT_TRUE(
+            composer.ComposePhoto(canvas, folder + "photo.png", {true, size.width()}, dressing, folder + "out.bmp"));
+        ASSERT_TRUE(QImageWriter(folder + "qt.bmp", "bmp").write(canvas));
+        EXPECT_EQ(test::readFile(folder + "out.bmp"), test::readFile(folder + "qt.bmp")) << size.width();
     }
 }
 
