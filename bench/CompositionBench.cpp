@@ -1,8 +1,9 @@
 // Plain timing program: one photo-pile picture and one memory-wall picture composed at
 // 1920 x 1080 and 3840 x 2160 from a sample photo, on one core. Each step is timed end
 // to end as a run makes it (the pile file read back, the photo read at reduced size,
-// dressed, laid down with its shadow and the picture written), over a warm disk cache.
-// Beside them, interleaved round by round, a bare Qt program does the least a wall
+// dressed, laid down with its shadow and the picture written), over a warm disk cache,
+// by the clock and in processor time, which a machine busy with other work inflates
+// far less. Beside them, interleaved round by round, a bare Qt program does the least a wall
 // needs (the photo read scaled to the wall's box, laid on a screen tiled with the
 // texture, the picture written) as the reference, so that figures taken while the
 // machine is busy still compare through the ratio.
@@ -78,18 +79,35 @@ struct Series {
 };
 
 // The reference: the photo read scaled into `box` by Qt's own reader, centred on a
-// screen-sized canvas filled with the texture, and the canvas written as a bitmap.
-bool BareQtWall(const QString& photo, const QImage& texture, QSize screen, QSize box, const QString& outputFile) {
-    QImageReader reader(photo);
-    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
-    const QImage picture = reader.read();
-    QImage canvas(screen, QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    painter.fillRect(canvas.rect(), QBrush(texture));
-    painter.drawImage((screen.width() - picture.width()) / 2, (screen.height() - picture.height()) / 2, picture);
-    painter.end();
-    return !picture.isNull() && QImageWriter(outputFile, "bmp").write(canvas);
-}
+// screen-sized canvas filled with the texture, and the canvas written as a bitmap. It
+// keeps its canvas and photo from round to round, so that it does not take on the cost
+// of fresh memory, which depends on what the steps before it left behind.
+class BareQtWall {
+public:
+    BareQtWall(QString photo, QImage texture) : photo_(std::move(photo)), texture_(std::move(texture)) {}
+
+    bool compose(QSize screen, QSize box, const QString& outputFile) {
+        QImageReader reader(photo_);
+        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+        if (!reader.read(&picture_)) {
+            return false;
+        }
+        if (canvas_.size() != screen) {
+            canvas_ = QImage(screen, QImage::Format_RGB32);
+        }
+        QPainter painter(&canvas_);
+        painter.fillRect(canvas_.rect(), QBrush(texture_));
+        painter.drawImage((screen.width() - picture_.width()) / 2, (screen.height() - picture_.height()) / 2, picture_);
+        painter.end();
+        return QImageWriter(outputFile, "bmp").write(canvas_);
+    }
+
+private:
+    QString photo_;
+    QImage texture_;
+    QImage picture_;
+    QImage canvas_;
+};
 
 QString PicturesFolder(const QStringList& arguments) {
     const qsizetype option = arguments.indexOf(QStringLiteral("--pictures"));
@@ -116,7 +134,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir work;
     TSettings settings;
     settings.MemoryWallBGFile = program + QStringLiteral("Wallpaper/Yellow Shaded Stripes.jpg");
-    const QImage texture(settings.MemoryWallBGFile);
+    BareQtWall bareQt(photo, QImage(settings.MemoryWallBGFile));
     TIEFunctions images(program);
     std::mt19937 engine(5);
     const RandomDraw random = [&engine](int bound) { return int(engine() % unsigned(bound)); };
@@ -142,7 +160,7 @@ int main(int argc, char* argv[]) {
             const bool made = piles.add([&] { return pile.CreatePileOfPixFile(photo, size, size); }) && walls.add([&] {
                 direction = direction % 4 + 1;
                 return wall.CreateMemoryWallFile(photo, wallFile, size.height(), size.width(), direction, size.width());
-            }) && reference.add([&] { return BareQtWall(photo, texture, size, box, referenceFile); });
+            }) && reference.add([&] { return bareQt.compose(size, box, referenceFile); });
             if (!made) {
                 std::fprintf(stderr, "a picture could not be composed\n");
                 return 1;

@@ -125,6 +125,23 @@ void darken(QPainter& painter, QRect band, const FillRow& fillRow) {
     painter.drawImage(band.topLeft(), shadow);
 }
 
+// Pixels as the bitmap file holds them: blue, green, red, without the unused byte. Four
+// pixels make three 32-bit words, which is several times faster than byte by byte.
+void packBlueGreenRed(const QRgb* pixels, int count, uchar* out) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4, out += 12) {
+        const QRgb* p = pixels + x;
+        qToLittleEndian(quint32((p[0] & 0xFFFFFF) | (p[1] << 24)), out);
+        qToLittleEndian(quint32(((p[1] >> 8) & 0xFFFF) | (p[2] << 16)), out + 4);
+        qToLittleEndian(quint32(((p[2] >> 16) & 0xFF) | (p[3] << 8)), out + 8);
+    }
+    for (; x < count; ++x) {
+        *out++ = uchar(qBlue(pixels[x]));
+        *out++ = uchar(qGreen(pixels[x]));
+        *out++ = uchar(qRed(pixels[x]));
+    }
+}
+
 // The canvas as a Windows bitmap file, 24 bits a pixel and bottom row first, made in
 // `bytes` (kept from picture to picture, so a screen-sized buffer is not set up anew
 // each time) and written over the file in place, which spares the system freeing and
@@ -163,14 +180,8 @@ bool writeBitmapFile(const QImage& canvas, const QString& outputFile, QByteArray
     put32(0);
     put32(0);
     for (int y = height - 1; y >= 0; --y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* row = out;
-        for (int x = 0; x < width; ++x) {
-            *row++ = uchar(qBlue(pixels[x]));
-            *row++ = uchar(qGreen(pixels[x]));
-            *row++ = uchar(qRed(pixels[x]));
-        }
-        std::fill(row, out + rowBytes, uchar(0));
+        packBlueGreenRed(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), width, out);
+        std::fill(out + 3 * width, out + rowBytes, uchar(0));
         out += rowBytes;
     }
     QFile file(outputFile);
