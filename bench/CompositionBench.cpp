@@ -177,8 +177,12 @@ int main(int argc, char* argv[]) {
         Report("bare Qt wall", reference, reference);
         if (!pictures.isEmpty()) {
             const QString suffix = QStringLiteral(" %1x%2.bmp").arg(size.width()).arg(size.height());
-            QFile::copy(pileFile, QDir(pictures).filePath(QStringLiteral("pile") + suffix));
-            QFile::copy(wallFile, QDir(pictures).filePath(QStringLiteral("wall") + suffix));
+            for (const auto& [file, name] :
+                 {std::pair(pileFile, QStringLiteral("pile")), std::pair(wallFile, QStringLiteral("wall"))}) {
+                const QString saved = QDir(pictures).filePath(name + suffix);
+                QFile::remove(saved);
+                QFile::copy(file, saved);
+            }
         }
     }
     return 0;

@@ -2,12 +2,14 @@
 
 #include "saver/effects/EffectsLog.h"
 #include "saver/imaging/BoxBlur.h"
+#include "saver/imaging/FitRoutines.h"
 #include "saver/imaging/ImageProcessing.h"
 #include "saver/imaging/PictureFrames.h"
 #include "saver/imaging/Resample.h"
 #include "saver/imaging/TIEFunctions.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegion>
 #include <QtEndian>
@@ -123,6 +125,24 @@ void darken(QPainter& painter, QRect band, const FillRow& fillRow) {
         fillRow(band.top() + y, reinterpret_cast<QRgb*>(shadow.scanLine(y)));
     }
     painter.drawImage(band.topLeft(), shadow);
+}
+
+// The size the photo is drawn at, turned back to the way its file stores it, so that the
+// reader decodes no more than that (a JPEG at 1/2, 1/4 or 1/8 of its size). A photo
+// within the box, or one whose size cannot be read from its header, asks for the box.
+QSize drawnSizeAsStored(const QString& photoFile, QSize box, bool autoOrient) {
+    QImageReader reader(photoFile);
+    const QSize stored = reader.size();
+    if (!stored.isValid()) {
+        return box;
+    }
+    const bool turned = autoOrient && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shown = turned ? stored.transposed() : stored;
+    const QSize drawn = FitSize(shown.width(), shown.height(), box.width(), box.height(), false, true);
+    if (shown.width() <= drawn.width() || shown.height() <= drawn.height()) {
+        return box;
+    }
+    return turned ? drawn.transposed() : drawn;
 }
 
 // Pixels as the bitmap file holds them: blue, green, red, without the unused byte. Four
@@ -241,8 +261,8 @@ bool PhotoComposer::ComposePhoto(QImage& canvas, const QString& photoFile, const
     TImageIO io;
     io.image = std::move(decoded_);  // lends its buffer to the decoder
     try {
-        images_.LoadImageForDisplay(io, photoFile, dressing.autoOrient, true, dressing.box.width(),
-                                    dressing.box.height());
+        const QSize wanted = drawnSizeAsStored(photoFile, dressing.box, dressing.autoOrient);
+        images_.LoadImageForDisplay(io, photoFile, dressing.autoOrient, true, wanted.width(), wanted.height());
     } catch (const std::exception& error) {
         qCInfo(lcCompose) << "cannot read" << photoFile << error.what();
         return false;

@@ -220,6 +220,39 @@ TEST(PhotoComposer, WritesTheCanvasAsTheBitmapFileQtWrites) {
     }
 }
 
+// A large JPEG is read at the fraction of its size nearest above the size it is drawn
+// at, then shrunk into its box; it must come out filling the box as the fraction allows
+// (1001 x 1000 read at a quarter is 251 x 250, which fits the box as 250 x 249).
+TEST(PhotoComposer, AJpegReadAtReducedSizeIsDrawnAtTheSizeOfItsBox) {
+    const QString folder = test::freshFolder("compose-scaled") + "/";
+    TIEFunctions images;
+    PhotoComposer composer(images, [](int) { return 0; });
+    struct Case {
+        QSize photo;
+        QSize box;
+        QSize drawn;
+    };
+    for (const Case& c : {Case{{1600, 1200}, {400, 400}, {400, 300}}, Case{{1001, 1000}, {250, 250}, {250, 249}},
+                          Case{{1000, 802}, {500, 500}, {500, 401}}, Case{{1203, 1603}, {640, 330}, {248, 330}},
+                          Case{{300, 200}, {640, 480}, {300, 200}}}) {
+        ASSERT_TRUE(colourPhoto(c.photo).save(folder + "photo.jpg", "JPEG", 95));
+        QImage canvas(800, 600, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        PhotoDressing dressing;
+        dressing.box = c.box;
+        ASSERT_TRUE(composer.ComposePhoto(canvas, folder + "photo.jpg", {true, 800}, dressing, folder + "out.bmp"));
+        QRect photo;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (qRed(canvas.pixel(x, y)) > 150 && qGreen(canvas.pixel(x, y)) < 100) {
+                    photo |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_EQ(photo.size(), c.drawn) << c.photo.width() << " x " << c.photo.height();
+    }
+}
+
 TEST(PhotoComposer, AnUnreadablePhotoLeavesCanvasAndFileAlone) {
     const QString folder = test::freshFolder("compose") + "/";
     test::writeFile(folder + "broken.jpg", "not a picture");
