@@ -127,12 +127,12 @@ void darken(QPainter& painter, QRect band, const FillRow& fillRow) {
     painter.drawImage(band.topLeft(), shadow);
 }
 
-// The size the photo is drawn at, turned back to the way its file stores it, so that the
-// reader decodes no more than that (a JPEG at 1/2, 1/4 or 1/8 of its size). A photo
-// within the box, or one whose size cannot be read from its header, asks for the box.
+// The size a JPEG photo is drawn at, turned back to the way its file stores it, so that
+// the reader decodes no more than that (at 1/2, 1/4 or 1/8 of its size). Other files, a
+// photo within the box and one whose header cannot be read ask for the box.
 QSize drawnSizeAsStored(const QString& photoFile, QSize box, bool autoOrient) {
     QImageReader reader(photoFile);
-    const QSize stored = reader.size();
+    const QSize stored = reader.format() == "jpeg" ? reader.size() : QSize();
     if (!stored.isValid()) {
         return box;
     }
@@ -205,7 +205,8 @@ bool writeBitmapFile(const QImage& canvas, const QString& outputFile, QByteArray
         out += rowBytes;
     }
     QFile file(outputFile);
-    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != fileBytes || !file.resize(fileBytes)) {
+    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != fileBytes || !file.flush() ||
+        !file.resize(fileBytes)) {
         qCWarning(lcCompose) << "cannot write" << outputFile << file.errorString();
         return false;
     }
