@@ -49,14 +49,21 @@ bool MemoryWall::CreateMemoryWallFile(const QString& photoFile, const QString& o
     }
     const QSize canvasSize(canvasWidth, canvasHeight);
     const WallBox box = MemoryWallBox(canvasSize, settings_.MemoryWallImageSize, *border);
-    QImage wall(canvasSize, QImage::Format_RGB32);
-    wall.fill(Qt::black);
+    if (wall_.size() != canvasSize) {
+        wall_ = QImage(canvasSize, QImage::Format_RGB32);
+    }
+    // The texture covers the whole wall; the colours are painted over black, which is
+    // all that stays where they cannot be painted or the texture cannot be read.
     WallTiling tiling = tiling_;
-    if (settings_.MemoryWallBGFile.isEmpty()) {
-        FillBackground(wall, true, QString(), settings_.BackgroundColour2, settings_.BackgroundColour);
-    } else if (const QImage& paper = texture(); !paper.isNull()) {
+    const QImage& paper = settings_.MemoryWallBGFile.isEmpty() ? QImage() : texture();
+    if (!paper.isNull()) {
         tiling = ContinueWallTiling(tiling_, canvasSize, paper.size(), direction);
-        TileWallTexture(wall, paper, tiling);
+        TileWallTexture(wall_, paper, tiling);
+    } else {
+        wall_.fill(Qt::black);
+        if (settings_.MemoryWallBGFile.isEmpty()) {
+            FillBackground(wall_, true, QString(), settings_.BackgroundColour2, settings_.BackgroundColour);
+        }
     }
     PhotoDressing dressing;
     dressing.box = box.photoBox;
@@ -66,7 +73,7 @@ bool MemoryWall::CreateMemoryWallFile(const QString& photoFile, const QString& o
     dressing.autoOrient = settings_.AutoAdjustOrientation;
     dressing.shadowRadius = kWallShadowRadius;
     dressing.shadowOffset = kWallShadowOffset;
-    if (!composer_.ComposePhoto(wall, photoFile, PhotoPlacement{true, screenWidth}, dressing, outputFile)) {
+    if (!composer_.ComposePhoto(wall_, photoFile, PhotoPlacement{true, screenWidth}, dressing, outputFile)) {
         qCInfo(lcMemoryWall) << "no wall made for" << photoFile;
         return false;
     }

@@ -52,6 +52,8 @@ private:
     WallTiling tiling_;
     QString textureFile_;  // the file `texture_` was read from
     QImage texture_;
+    // The wall picture, drawn anew in the same buffer for every photo.
+    QImage wall_;
 };
 
 }  // namespace orvia

@@ -2,13 +2,17 @@
 
 #include "saver/effects/EffectsLog.h"
 #include "saver/imaging/BoxBlur.h"
+#include "saver/imaging/FitRoutines.h"
 #include "saver/imaging/ImageProcessing.h"
 #include "saver/imaging/PictureFrames.h"
 #include "saver/imaging/Resample.h"
 #include "saver/imaging/TIEFunctions.h"
 
-#include <QImageWriter>
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
+#include <QRegion>
+#include <QtEndian>
 
 #include <algorithm>
 #include <vector>
@@ -32,44 +36,48 @@ QImage withPrintBorder(const QImage& photo) {
     return print;
 }
 
-void blurPasses(int* values, int length, std::ptrdiff_t step, int boxRadius, std::vector<int>& line) {
-    for (int pass = 0; pass < kBlurPasses; ++pass) {
-        BoxBlurPass(values, length, step, boxRadius, line);
-    }
-}
-
 // A solid rectangle's blurred outline is the product of its blurred width and height,
 // so an opaque picture's shadow needs two short blurs instead of one over its area.
-std::vector<int> rectangleShadowMask(QSize maskSize, QPoint at, QSize picture, int boxRadius) {
-    const int width = maskSize.width();
-    const int height = maskSize.height();
-    std::vector<int> across(std::size_t(width), 0);
-    std::vector<int> down(std::size_t(height), 0);
-    std::fill_n(across.begin() + at.x(), picture.width(), 255);
-    std::fill_n(down.begin() + at.y(), picture.height(), 255);
-    std::vector<int> line;
-    blurPasses(across.data(), width, 1, boxRadius, line);
-    blurPasses(down.data(), height, 1, boxRadius, line);
-    std::vector<int> mask(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        int* row = mask.data() + std::ptrdiff_t(y) * width;
-        for (int x = 0; x < width; ++x) {
-            row[x] = across[std::size_t(x)] * down[std::size_t(y)] / 255;
+struct RectangleShadow {
+    QRect area;
+    std::vector<int> across;
+    std::vector<int> down;
+
+    // The alpha of `band`'s row `y` (canvas coordinates) into `line`.
+    void fillRow(QRect band, int y, QRgb* line) const {
+        const int downAlpha = down[std::size_t(y - area.top())];
+        const int* acrossAlpha = across.data() + (band.left() - area.left());
+        for (int x = 0; x < band.width(); ++x) {
+            line[x] = qRgba(0, 0, 0, acrossAlpha[x] * downAlpha / 255);
         }
     }
-    return mask;
+};
+
+void blurPasses(int* values, int length, int boxRadius, std::vector<int>& line) {
+    for (int pass = 0; pass < kBlurPasses; ++pass) {
+        BoxBlurPass(values, length, 1, boxRadius, line);
+    }
 }
 
-// The shadow's alpha: the picture's own alpha, placed at `at` in a mask that leaves
-// room for the blur, then blurred by three box passes each way (close to a Gaussian).
-std::vector<int> shadowMask(const QImage& picture, QSize maskSize, QPoint at, int boxRadius) {
-    if (!picture.hasAlphaChannel()) {
-        return rectangleShadowMask(maskSize, at, picture.size(), boxRadius);
-    }
-    const int width = maskSize.width();
-    const int height = maskSize.height();
+RectangleShadow rectangleShadow(QRect area, QRect picture, int boxRadius) {
+    RectangleShadow shadow{area, std::vector<int>(std::size_t(area.width()), 0),
+                           std::vector<int>(std::size_t(area.height()), 0)};
+    std::fill_n(shadow.across.begin() + (picture.left() - area.left()), picture.width(), 255);
+    std::fill_n(shadow.down.begin() + (picture.top() - area.top()), picture.height(), 255);
+    std::vector<int> line;
+    blurPasses(shadow.across.data(), area.width(), boxRadius, line);
+    blurPasses(shadow.down.data(), area.height(), boxRadius, line);
+    return shadow;
+}
+
+// The shadow's alpha: the picture's own alpha (`argb`), placed at `pictureAt` in a mask
+// over `area` that leaves room for the blur, then blurred by three box passes each way
+// (close to a Gaussian).
+std::vector<int> outlineShadow(const QImage& argb, QRect area, QPoint pictureAt, int boxRadius) {
+    const int width = area.width();
+    const int height = area.height();
     std::vector<int> mask(std::size_t(width) * std::size_t(height), 0);
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const QPoint at = pictureAt - area.topLeft();
     for (int y = 0; y < argb.height(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         int* target = mask.data() + std::ptrdiff_t(y + at.y()) * width + at.x();
@@ -77,14 +85,132 @@ std::vector<int> shadowMask(const QImage& picture, QSize maskSize, QPoint at, in
             target[x] = qAlpha(source[x]);
         }
     }
-    std::vector<int> line;
+    std::vector<int> scratch;
     for (int y = 0; y < height; ++y) {
-        blurPasses(mask.data() + std::ptrdiff_t(y) * width, width, 1, boxRadius, line);
+        blurPasses(mask.data() + std::ptrdiff_t(y) * width, width, boxRadius, scratch);
     }
-    for (int x = 0; x < width; ++x) {
-        blurPasses(mask.data() + x, height, width, boxRadius, line);
+    for (int pass = 0; pass < kBlurPasses; ++pass) {
+        BoxBlurColumns(mask.data(), width, height, boxRadius, scratch);
     }
     return mask;
+}
+
+// The outline shadow's row `y` (canvas coordinates) over `band`, clear where the
+// picture `argb` at `place` is solid and will cover it.
+void fillOutlineRow(const std::vector<int>& mask, QRect area, const QImage& argb, QPoint place, QRect band, int y,
+                    QRgb* line) {
+    const int* alpha = mask.data() + std::ptrdiff_t(y - area.top()) * area.width() + (band.left() - area.left());
+    for (int x = 0; x < band.width(); ++x) {
+        line[x] = qRgba(0, 0, 0, alpha[x]);
+    }
+    const int pictureY = y - place.y();
+    if (pictureY < 0 || pictureY >= argb.height()) {
+        return;
+    }
+    const auto* pixels = reinterpret_cast<const QRgb*>(argb.constScanLine(pictureY));
+    const int from = std::max(band.left(), place.x());
+    const int to = std::min(band.right() + 1, place.x() + argb.width());
+    for (int x = from; x < to; ++x) {
+        if (qAlpha(pixels[x - place.x()]) == 255) {
+            line[x - band.left()] = 0;
+        }
+    }
+}
+
+// Black over `band` of the canvas, each row's alpha filled in by `fillRow(y, line)`.
+template <typename FillRow>
+void darken(QPainter& painter, QRect band, const FillRow& fillRow) {
+    QImage shadow(band.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < band.height(); ++y) {
+        fillRow(band.top() + y, reinterpret_cast<QRgb*>(shadow.scanLine(y)));
+    }
+    painter.drawImage(band.topLeft(), shadow);
+}
+
+// The size a JPEG photo is drawn at, turned back to the way its file stores it, so that
+// the reader decodes no more than that (at 1/2, 1/4 or 1/8 of its size). Other files, a
+// photo within the box and one whose header cannot be read ask for the box.
+QSize drawnSizeAsStored(const QString& photoFile, QSize box, bool autoOrient) {
+    QImageReader reader(photoFile);
+    const QSize stored = reader.format() == "jpeg" ? reader.size() : QSize();
+    if (!stored.isValid()) {
+        return box;
+    }
+    const bool turned = autoOrient && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize shown = turned ? stored.transposed() : stored;
+    const QSize drawn = FitSize(shown.width(), shown.height(), box.width(), box.height(), false, true);
+    if (shown.width() <= drawn.width() || shown.height() <= drawn.height()) {
+        return box;
+    }
+    return turned ? drawn.transposed() : drawn;
+}
+
+// Pixels as the bitmap file holds them: blue, green, red, without the unused byte. Four
+// pixels make three 32-bit words, which is several times faster than byte by byte.
+void packBlueGreenRed(const QRgb* pixels, int count, uchar* out) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4, out += 12) {
+        const QRgb* p = pixels + x;
+        qToLittleEndian(quint32((p[0] & 0xFFFFFF) | (p[1] << 24)), out);
+        qToLittleEndian(quint32(((p[1] >> 8) & 0xFFFF) | (p[2] << 16)), out + 4);
+        qToLittleEndian(quint32(((p[2] >> 16) & 0xFF) | (p[3] << 8)), out + 8);
+    }
+    for (; x < count; ++x) {
+        *out++ = uchar(qBlue(pixels[x]));
+        *out++ = uchar(qGreen(pixels[x]));
+        *out++ = uchar(qRed(pixels[x]));
+    }
+}
+
+// The canvas as a Windows bitmap file, 24 bits a pixel and bottom row first, made in
+// `bytes` (kept from picture to picture, so a screen-sized buffer is not set up anew
+// each time) and written over the file in place, which spares the system freeing and
+// finding again the pages of a file that is rewritten at the same size every time.
+bool writeBitmapFile(const QImage& canvas, const QString& outputFile, QByteArray& bytes) {
+    const QImage rgb = canvas.convertToFormat(QImage::Format_RGB32);
+    constexpr int kHeaderBytes = 14 + 40;
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const qsizetype fileBytes = kHeaderBytes + qsizetype(rowBytes) * height;
+    bytes.resize(fileBytes);
+    uchar* out = reinterpret_cast<uchar*>(bytes.data());
+    const auto put16 = [&out](int value) {
+        qToLittleEndian(quint16(value), out);
+        out += 2;
+    };
+    const auto put32 = [&out](qint64 value) {
+        qToLittleEndian(quint32(value), out);
+        out += 4;
+    };
+    *out++ = 'B';
+    *out++ = 'M';
+    put32(fileBytes);
+    put32(0);
+    put32(kHeaderBytes);
+    put32(40);
+    put32(width);
+    put32(height);
+    put16(1);
+    put16(24);
+    put32(0);  // not compressed
+    put32(fileBytes - kHeaderBytes);
+    put32(rgb.dotsPerMeterX());
+    put32(rgb.dotsPerMeterY());
+    put32(0);
+    put32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        packBlueGreenRed(reinterpret_cast<const QRgb*>(rgb.constScanLine(y)), width, out);
+        std::fill(out + 3 * width, out + rowBytes, uchar(0));
+        out += rowBytes;
+    }
+    QFile file(outputFile);
+    if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != fileBytes || !file.flush() ||
+        !file.resize(fileBytes)) {
+        qCWarning(lcCompose) << "cannot write" << outputFile << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,22 +231,27 @@ QImage DressPhoto(QImage photo, const PhotoDressing& dressing) {
     return photo;
 }
 
+// The picture is drawn over its shadow, so only the shadow that the picture leaves
+// showing is worked out and drawn: for an opaque picture the band around it, for one
+// with clear parts the shadow's area with nothing where the picture is solid.
 void LayWithShadow(QImage& canvas, const QImage& picture, QPoint place, int radius, int offset) {
     const int boxRadius = std::max(1, (radius + 1) / 2);
     const int reach = kBlurPasses * boxRadius;
-    const QPoint shadowAt = place + QPoint(offset, offset) - QPoint(reach, reach);
-    const QSize shadowSize = picture.size() + QSize(2 * reach, 2 * reach);
-    const std::vector<int> mask = shadowMask(picture, shadowSize, QPoint(reach, reach), boxRadius);
-    QImage shadow(shadowSize, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < shadowSize.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        const int* alpha = mask.data() + std::ptrdiff_t(y) * shadowSize.width();
-        for (int x = 0; x < shadowSize.width(); ++x) {
-            line[x] = qRgba(0, 0, 0, alpha[x]);
-        }
-    }
+    const QRect pictureArea(place, picture.size());
+    const QRect shadowArea = pictureArea.translated(offset, offset).adjusted(-reach, -reach, reach, reach);
     QPainter painter(&canvas);
-    painter.drawImage(shadowAt, shadow);
+    if (!picture.hasAlphaChannel()) {
+        const RectangleShadow shadow = rectangleShadow(shadowArea, pictureArea.translated(offset, offset), boxRadius);
+        const QRegion showing = QRegion(shadowArea).subtracted(pictureArea).intersected(canvas.rect());
+        for (const QRect& band : showing) {
+            darken(painter, band, [&](int y, QRgb* line) { shadow.fillRow(band, y, line); });
+        }
+    } else {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        const std::vector<int> mask = outlineShadow(argb, shadowArea, place + QPoint(offset, offset), boxRadius);
+        const QRect band = shadowArea.intersected(canvas.rect());
+        darken(painter, band, [&](int y, QRgb* line) { fillOutlineRow(mask, shadowArea, argb, place, band, y, line); });
+    }
     painter.drawImage(place, picture);
 }
 
@@ -128,24 +259,22 @@ PhotoComposer::PhotoComposer(TIEFunctions& images, RandomDraw random) : images_(
 
 bool PhotoComposer::ComposePhoto(QImage& canvas, const QString& photoFile, const PhotoPlacement& placement,
                                  const PhotoDressing& dressing, const QString& outputFile) {
-    QImage photo;
+    TImageIO io;
+    io.image = std::move(decoded_);  // lends its buffer to the decoder
     try {
-        TImageIO io;
-        images_.LoadImageForDisplay(io, photoFile, dressing.autoOrient, true, dressing.box.width(),
-                                    dressing.box.height());
-        photo = std::move(io.image);
+        const QSize wanted = drawnSizeAsStored(photoFile, dressing.box, dressing.autoOrient);
+        images_.LoadImageForDisplay(io, photoFile, dressing.autoOrient, true, wanted.width(), wanted.height());
     } catch (const std::exception& error) {
         qCInfo(lcCompose) << "cannot read" << photoFile << error.what();
         return false;
     }
-    const QImage dressed = DressPhoto(std::move(photo), dressing);
+    decoded_ = std::move(io.image);
+    const QImage dressed = DressPhoto(decoded_, dressing);
     const QPoint place = placement.centred
                              ? CentredPlacement(canvas.size(), dressed.size(), placement.screenWidth, random_)
                              : RandomPlacement(canvas.size(), dressed.size(), random_);
     LayWithShadow(canvas, dressed, place, dressing.shadowRadius, dressing.shadowOffset);
-    QImageWriter writer(outputFile, "bmp");
-    if (!writer.write(canvas)) {
-        qCWarning(lcCompose) << "cannot write" << outputFile << writer.errorString();
+    if (!writeBitmapFile(canvas, outputFile, bitmapFile_)) {
         return false;
     }
     return true;

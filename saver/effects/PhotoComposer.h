@@ -2,6 +2,7 @@
 
 #include "saver/effects/CompositionGeometry.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -60,6 +61,10 @@ public:
 private:
     TIEFunctions& images_;
     RandomDraw random_;
+    // Working room kept from photo to photo: the last photo as read, whose buffer the
+    // next one is read into, and the last bitmap file's bytes.
+    QImage decoded_;
+    QByteArray bitmapFile_;
 };
 
 }  // namespace orvia

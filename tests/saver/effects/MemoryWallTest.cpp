@@ -132,6 +132,34 @@ TEST_F(MemoryWallTest, AFailedWallLeavesTheTextureWhereTheLastWallHadIt) {
     EXPECT_EQ(wall_.tiling(), shown);
 }
 
+// Each wall is drawn in the buffer of the last one, so nothing of the last wall may show
+// through what the next one is papered with.
+TEST_F(MemoryWallTest, ANewWallShowsNothingOfTheLastOne) {
+    ASSERT_TRUE(wall_.CreateMemoryWallFile(photoFile(), wallFile(), 300, 400, 0, 400));
+    constexpr TColor kBlue = 0xFF0000;  // Windows colours read 0x00BBGGRR
+    struct Case {
+        const char* what;
+        QString texture;
+        TColor colour;
+        QSize canvas;
+        QRgb corner;
+    };
+    for (const Case& c : {Case{"the texture cannot be read", folder_ + "missing.png", kBlue, {400, 300}, qRgb(0, 0, 0)},
+                          Case{"no texture", QString(), kBlue, {400, 300}, qRgb(0, 0, 255)},
+                          Case{"no texture, no colour", QString(), clNone, {400, 300}, qRgb(0, 0, 0)},
+                          Case{"another size, no texture", QString(), kBlue, {320, 240}, qRgb(0, 0, 255)}}) {
+        settings_.MemoryWallBGFile = c.texture;
+        settings_.BackgroundColour = settings_.BackgroundColour2 = c.colour;
+        ASSERT_TRUE(wall_.CreateMemoryWallFile(photoFile(), wallFile(), c.canvas.height(), c.canvas.width(), 1,
+                                               c.canvas.width()))
+            << c.what;
+        const QImage picture = wallPicture();
+        EXPECT_EQ(picture.size(), c.canvas) << c.what;
+        EXPECT_EQ(picture.pixel(5, 5), c.corner) << c.what;
+        EXPECT_EQ(picture.pixel(c.canvas.width() - 5, c.canvas.height() - 5), c.corner) << c.what;
+    }
+}
+
 TEST_F(MemoryWallTest, TheFirstWallOfARunComesStillAndEveryLaterOnePushedIn) {
     PhotoCompositions compositions(settings_, images_, scripted(), framesFolder_);
     compositions.setFrames({"Brown - 20.png"});

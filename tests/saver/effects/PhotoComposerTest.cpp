@@ -1,9 +1,11 @@
 #include "saver/effects/PhotoComposer.h"
 
+#include "saver/imaging/BoxBlur.h"
 #include "saver/imaging/TIEFunctions.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -108,6 +110,147 @@ TEST(LayWithShadow, AnOpaquePictureCastsTheShadowOfItsOutline) {
     }
     EXPECT_LE(largest, 3);
     EXPECT_LT(qRed(viaShortcut.pixel(92, 50)), 200) << "shadow right of the picture";
+}
+
+// The whole shadow drawn under the picture, as the picture is laid: an opaque picture's
+// shadow is the product of its blurred width and height, any other the blurred alpha.
+QImage laidOverWholeShadow(QImage canvas, const QImage& picture, QPoint place, int radius, int offset) {
+    const int boxRadius = std::max(1, (radius + 1) / 2);
+    const int reach = 3 * boxRadius;
+    const QSize size = picture.size() + QSize(2 * reach, 2 * reach);
+    std::vector<int> mask(std::size_t(size.width() * size.height()), 0);
+    std::vector<int> scratch;
+    const auto blur = [&](int* values, int length, std::ptrdiff_t step) {
+        for (int pass = 0; pass < 3; ++pass) {
+            BoxBlurPass(values, length, step, boxRadius, scratch);
+        }
+    };
+    if (picture.hasAlphaChannel()) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                mask[std::size_t((y + reach) * size.width() + x + reach)] = qAlpha(picture.pixel(x, y));
+            }
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            blur(mask.data() + y * size.width(), size.width(), 1);
+        }
+        for (int x = 0; x < size.width(); ++x) {
+            blur(mask.data() + x, size.height(), size.width());
+        }
+    } else {
+        std::vector<int> across(std::size_t(size.width()), 0);
+        std::vector<int> down(std::size_t(size.height()), 0);
+        std::fill_n(across.begin() + reach, picture.width(), 255);
+        std::fill_n(down.begin() + reach, picture.height(), 255);
+        blur(across.data(), size.width(), 1);
+        blur(down.data(), size.height(), 1);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                mask[std::size_t(y * size.width() + x)] = across[std::size_t(x)] * down[std::size_t(y)] / 255;
+            }
+        }
+    }
+    QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            shadow.setPixel(x, y, qRgba(0, 0, 0, mask[std::size_t(y * size.width() + x)]));
+        }
+    }
+    QPainter painter(&canvas);
+    painter.drawImage(place + QPoint(offset - reach, offset - reach), shadow);
+    painter.drawImage(place, picture);
+    return canvas;
+}
+
+// Only the shadow the picture leaves showing is drawn; the result must be exactly that
+// of the whole shadow drawn under it, also where picture or shadow cross the canvas edge.
+TEST(LayWithShadow, DrawsExactlyWhatTheWholeShadowUnderThePictureWouldShow) {
+    QImage background(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y) {
+        for (int x = 0; x < background.width(); ++x) {
+            background.setPixel(x, y, qRgb(x, 2 * y, 255 - x));
+        }
+    }
+    PhotoDressing turn;
+    turn.box = QSize(100, 100);
+    turn.border = PhotoBorder::WhitePrint;
+    turn.rotation = 23;
+    const QImage print = DressPhoto(colourPhoto(QSize(60, 40)), turn);
+    ASSERT_TRUE(print.hasAlphaChannel());
+    const QImage opaque = colourPhoto(QSize(70, 50));
+    const QImage wide = colourPhoto(QSize(200, 60));
+    struct Case {
+        const char* what;
+        const QImage& picture;
+        QPoint place;
+        int radius;
+        int offset;
+    };
+    for (const Case& c : {Case{"opaque, inside", opaque, QPoint(30, 20), 4, 3},
+                          Case{"opaque, over the bottom-right edge", opaque, QPoint(120, 90), 3, 2},
+                          Case{"opaque, wider than the canvas", wide, QPoint(-20, -8), 4, 3},
+                          Case{"turned print, inside", print, QPoint(20, 10), 3, 2},
+                          Case{"turned print, over the top-left edge", print, QPoint(-15, -10), 3, 2}}) {
+        QImage laid = background;
+        LayWithShadow(laid, c.picture, c.place, c.radius, c.offset);
+        EXPECT_TRUE(laid == laidOverWholeShadow(background, c.picture, c.place, c.radius, c.offset)) << c.what;
+    }
+}
+
+// The picture file is written by the composer itself, over the last one in place; it
+// must be the bitmap file Qt writes, row padding included, also where the last file
+// was larger.
+TEST(PhotoComposer, WritesTheCanvasAsTheBitmapFileQtWrites) {
+    const QString folder = test::freshFolder("compose-bitmap") + "/";
+    ASSERT_TRUE(colourPhoto(QSize(40, 30)).save(folder + "photo.png"));
+    test::writeFile(folder + "out.bmp", QByteArray(400000, 'x'));
+    TIEFunctions images;
+    PhotoComposer composer(images, [](int) { return 0; });
+    PhotoDressing dressing;
+    dressing.box = QSize(50, 50);
+    dressing.shadowRadius = 3;
+    dressing.shadowOffset = 2;
+    for (const QSize size : {QSize(101, 77), QSize(64, 48)}) {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(qRgb(10, 120, 230));
+        ASSERT_TRUE(
+            composer.ComposePhoto(canvas, folder + "photo.png", {true, size.width()}, dressing, folder + "out.bmp"));
+        ASSERT_TRUE(QImageWriter(folder + "qt.bmp", "bmp").write(canvas));
+        EXPECT_EQ(test::readFile(folder + "out.bmp"), test::readFile(folder + "qt.bmp")) << size.width();
+    }
+}
+
+// A large JPEG is read at the fraction of its size nearest above the size it is drawn
+// at, then shrunk into its box; it must come out filling the box as the fraction allows
+// (1001 x 1000 read at a quarter is 251 x 250, which fits the box as 250 x 249).
+TEST(PhotoComposer, AJpegReadAtReducedSizeIsDrawnAtTheSizeOfItsBox) {
+    const QString folder = test::freshFolder("compose-scaled") + "/";
+    TIEFunctions images;
+    PhotoComposer composer(images, [](int) { return 0; });
+    struct Case {
+        QSize photo;
+        QSize box;
+        QSize drawn;
+    };
+    for (const Case& c : {Case{{1600, 1200}, {400, 400}, {400, 300}}, Case{{1001, 1000}, {250, 250}, {250, 249}},
+                          Case{{1000, 802}, {500, 500}, {500, 401}}, Case{{1203, 1603}, {640, 330}, {248, 330}},
+                          Case{{300, 200}, {640, 480}, {300, 200}}}) {
+        ASSERT_TRUE(colourPhoto(c.photo).save(folder + "photo.jpg", "JPEG", 95));
+        QImage canvas(800, 600, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        PhotoDressing dressing;
+        dressing.box = c.box;
+        ASSERT_TRUE(composer.ComposePhoto(canvas, folder + "photo.jpg", {true, 800}, dressing, folder + "out.bmp"));
+        QRect photo;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (qRed(canvas.pixel(x, y)) > 150 && qGreen(canvas.pixel(x, y)) < 100) {
+                    photo |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_EQ(photo.size(), c.drawn) << c.photo.width() << " x " << c.photo.height();
+    }
 }
 
 TEST(PhotoComposer, AnUnreadablePhotoLeavesCanvasAndFileAlone) {
