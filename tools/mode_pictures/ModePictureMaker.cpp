@@ -2,17 +2,15 @@
 // tab: one photo filling the screen, a grid of photos, a pile of tilted bordered prints
 // and framed photos on a papered wall. The build runs it with the folder to write into
 // and stops when it exits non-zero.
+#include "DrawnPictures.h"
+
 #include <QColor>
-#include <QDir>
-#include <QImage>
 #include <QLinearGradient>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QTextStream>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace {
@@ -207,48 +205,14 @@ void drawMemoryWall(QPainter& painter, const QRectF& screen) {
         QRectF(screen.left() + screen.width() * 0.84, screen.top() + screen.height() * 0.26, height * 0.8, height), 1);
 }
 
-struct ModePicture {
-    const char* fileName;
-    std::function<void(QPainter&, const QRectF&)> draw;
-};
-
-QString writePicture(const QString& folder, const ModePicture& picture) {
-    QImage canvas(kPictureSize * kDrawScale, QImage::Format_RGB32);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture.draw(painter, QRectF(canvas.rect()));
-    }
-    const QString fileName = folder + picture.fileName;
-    const QImage scaled = canvas.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return scaled.save(fileName, "JPEG", kJpegQuality) ? QString() : "cannot write " + fileName;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTextStream errors(stderr);
-    if (argc != 2) {
-        errors << "usage: orvia_mode_pictures <program folder>\n";
-        return 2;
-    }
-    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(argv[1])) + u'/';
-    if (!QDir().mkpath(folder)) {
-        errors << "cannot create " << folder << '\n';
-        return 1;
-    }
-    const QList<ModePicture> pictures{
-        {"modenorm.jpg", drawFullScreen},
-        {"modems.jpg", drawMultiShow},
-        {"modepop.jpg", drawPhotoPile},
-        {"modewall.jpg", drawMemoryWall},
-    };
-    int failures = 0;
-    for (const ModePicture& picture : pictures) {
-        if (const QString error = writePicture(folder, picture); !error.isEmpty()) {
-            errors << error << '\n';
-            ++failures;
-        }
-    }
-    return failures == 0 ? 0 : 1;
+    return orvia::tools::WriteDrawnPictures(argc, argv, "orvia_mode_pictures", {kPictureSize, kDrawScale, kJpegQuality},
+                                            {
+                                                {"modenorm.jpg", drawFullScreen},
+                                                {"modems.jpg", drawMultiShow},
+                                                {"modepop.jpg", drawPhotoPile},
+                                                {"modewall.jpg", drawMemoryWall},
+                                            });
 }

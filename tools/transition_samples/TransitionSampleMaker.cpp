@@ -2,17 +2,15 @@
 // lake in the morning ("trans1.jpg") and a sunset over the sea ("trans2.jpg"). They differ
 // in every part, light and colour, so that any transition shows clearly between them. The
 // build runs it with the folder to write into and stops when it exits non-zero.
+#include "DrawnPictures.h"
+
 #include <QColor>
-#include <QDir>
-#include <QImage>
 #include <QLinearGradient>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QTextStream>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace {
@@ -212,46 +210,13 @@ void drawSeaSunset(QPainter& painter, const QRectF& area) {
                            0.05, 0.4, area.bottom()));
 }
 
-struct SamplePicture {
-    const char* fileName;
-    std::function<void(QPainter&, const QRectF&)> draw;
-};
-
-QString writePicture(const QString& folder, const SamplePicture& picture) {
-    QImage canvas(kPictureSize * kDrawScale, QImage::Format_RGB32);
-    {
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing);
-        picture.draw(painter, QRectF(canvas.rect()));
-    }
-    const QString fileName = folder + picture.fileName;
-    const QImage scaled = canvas.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return scaled.save(fileName, "JPEG", kJpegQuality) ? QString() : "cannot write " + fileName;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTextStream errors(stderr);
-    if (argc != 2) {
-        errors << "usage: orvia_transition_samples <program folder>\n";
-        return 2;
-    }
-    const QString folder = QDir::cleanPath(QString::fromLocal8Bit(argv[1])) + u'/';
-    if (!QDir().mkpath(folder)) {
-        errors << "cannot create " << folder << '\n';
-        return 1;
-    }
-    const QList<SamplePicture> pictures{
-        {"trans1.jpg", drawMountainLake},
-        {"trans2.jpg", drawSeaSunset},
-    };
-    int failures = 0;
-    for (const SamplePicture& picture : pictures) {
-        if (const QString error = writePicture(folder, picture); !error.isEmpty()) {
-            errors << error << '\n';
-            ++failures;
-        }
-    }
-    return failures == 0 ? 0 : 1;
+    return orvia::tools::WriteDrawnPictures(argc, argv, "orvia_transition_samples",
+                                            {kPictureSize, kDrawScale, kJpegQuality},
+                                            {
+                                                {"trans1.jpg", drawMountainLake},
+                                                {"trans2.jpg", drawSeaSunset},
+                                            });
 }
