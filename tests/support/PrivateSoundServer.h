@@ -33,6 +33,19 @@ private:
     }
 };
 
+// The private sound server for one test, stopped again however the test ends.
+struct ScopedSoundServer {
+    ScopedSoundServer() : started(PrivateSoundServer::start()) {}
+    ~ScopedSoundServer() {
+        if (started) {
+            PrivateSoundServer::stop();
+        }
+    }
+    ScopedSoundServer(const ScopedSoundServer&) = delete;
+    ScopedSoundServer& operator=(const ScopedSoundServer&) = delete;
+    const bool started;
+};
+
 // The default sink's mute as pactl reads it: "yes", "no", or empty when pactl failed.
 inline QString pactlMute() {
     QProcess pactl;

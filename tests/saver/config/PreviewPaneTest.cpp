@@ -80,17 +80,6 @@ void DragSlider(QSlider& slider, int value) {
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, target);
 }
 
-// The private sound server for one test, stopped again however the test ends.
-struct SoundServer {
-    SoundServer() : started(test::PrivateSoundServer::start()) {}
-    ~SoundServer() {
-        if (started) {
-            test::PrivateSoundServer::stop();
-        }
-    }
-    const bool started;
-};
-
 class PreviewPaneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -206,7 +195,7 @@ protected:
 };
 
 TEST_P(PreviewPanePlayback, ControlsAppearTheSliderFollowsAndMovesThePlaybackAndStopStopsIt) {
-    const SoundServer server;
+    const test::ScopedSoundServer server;
     if (!server.started) {
         GTEST_SKIP() << "no PulseAudio server could be started for the player";
     }

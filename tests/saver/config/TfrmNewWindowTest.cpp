@@ -114,17 +114,6 @@ int PixelsOf(const QImage& shown, const QColor& colour) {
     return count;
 }
 
-// The private sound server for one test, stopped again however the test ends.
-struct SoundServer {
-    SoundServer() : started(test::PrivateSoundServer::start()) {}
-    ~SoundServer() {
-        if (started) {
-            test::PrivateSoundServer::stop();
-        }
-    }
-    const bool started;
-};
-
 class TfrmNewWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -431,7 +420,7 @@ void PrintTo(const PlaybackCase& playback, std::ostream* out) {
 class TfrmNewWindowPlayback : public TfrmNewWindowTest, public ::testing::WithParamInterface<PlaybackCase> {};
 
 TEST_P(TfrmNewWindowPlayback, PlaysWithTheMultimediaControls) {
-    const SoundServer server;
+    const test::ScopedSoundServer server;
     if (!server.started) {
         GTEST_SKIP() << "no PulseAudio server could be started for the player";
     }

@@ -28,7 +28,6 @@ namespace {
 class SettingsDialogsWiringTest : public ::testing::Test {
 protected:
     SettingsDialogsWiringTest() {
-        test::FreshConfigurationStart();
         run_.window.show();
         run_.window.settings().SlideshowMode = QStringLiteral("1111");
         run_.window.ShowSettings();
@@ -50,6 +49,8 @@ protected:
     }
     QPushButton& settingsButton(int mode) { return run_.window.findChild<DisplayPage*>()->settingsButton(mode); }
 
+    // The store is fresh, with the build's program folder, before the window reads it.
+    const bool freshStart_ = (test::FreshConfigurationStart(), true);
     ScriptedDialogService dialogs_;
     DialogService::Override guard_{dialogs_};
     test::ConfigurationRun run_;
@@ -122,7 +123,8 @@ TEST_F(SettingsDialogsWiringTest, ClearCacheDeletesTheStoredThumbnailsOnly) {
     EXPECT_FALSE(QFile::exists(folder + "~x0_4f2a.jpg"));
     EXPECT_FALSE(QFile::exists(folder + "~x8_99b1.jpg"));
     EXPECT_TRUE(QFile::exists(folder + "keep.txt"));
-    EXPECT_TRUE(dialogs_.messages().isEmpty()) << "no \"Cache Clear Error!\"";
+    ASSERT_TRUE(dialogs_.messages().isEmpty())
+        << "no \"Cache Clear Error!\": " << dialogs_.messages().constFirst().text.toStdString();
 }
 
 }  // namespace
